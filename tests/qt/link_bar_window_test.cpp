@@ -4,8 +4,8 @@
 #include "recording_platform.h"
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
-
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,16 +25,18 @@ protected:
     IntervalTimer *scroll() const { return window->timer(u"时钟1"_s); }
     IntervalTimer *hover() const { return window->timer(u"时钟2"_s); }
 
-    // Left edges of the bar after each of the next `n` scroll ticks.
+    // The logic tests tick the timers themselves, as their timeouts would: the real
+    // timers are not waited for, and a tick of theirs in between changes nothing checked.
+    void tick(IntervalTimer *timer) { emit timer->ticked(); }
+
+    // Left edges of the bar after each of `n` scroll ticks.
     std::vector<int> lefts_after_ticks(int n)
     {
         std::vector<int> lefts;
-        QSignalSpy spy(scroll(), &IntervalTimer::ticked);
-        const auto c = QObject::connect(scroll(), &IntervalTimer::ticked, window.get(),
-                                        [&] { lefts.push_back(bar()->x()); });
-        while (static_cast<int>(lefts.size()) < n && spy.wait(2000)) {
+        for (int i = 0; i < n; ++i) {
+            tick(scroll());
+            lefts.push_back(bar()->x());
         }
-        QObject::disconnect(c);
         return lefts;
     }
 
@@ -91,19 +93,18 @@ TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
     const QRect frame = window->frameGeometry();
     const int band_bottom = frame.top() + bar()->y() + 2 * bar()->height();
     desktop.cursor = {frame.left() + 100, band_bottom - 8};
-    QSignalSpy hover_ticks(hover(), &IntervalTimer::ticked);
-    ASSERT_TRUE(hover_ticks.wait(2000));
+    tick(hover());
     EXPECT_EQ(scroll()->period(), 0);
     const int paused_at = bar()->x();
-    ASSERT_TRUE(hover_ticks.wait(2000));
-    ASSERT_TRUE(hover_ticks.wait(2000));
+    tick(hover());
+    tick(hover());
+    EXPECT_EQ(scroll()->period(), 0);
     EXPECT_EQ(bar()->x(), paused_at);
 
-    desktop.cursor = {frame.left() + 100, band_bottom}; // the row B is outside
-    ASSERT_TRUE(hover_ticks.wait(2000));
+    desktop.cursor = {frame.left() + 100, band_bottom}; // the first row below the band
+    tick(hover());
     EXPECT_EQ(scroll()->period(), 180);
     const std::vector<int> lefts = lefts_after_ticks(2);
-    ASSERT_EQ(lefts.size(), 2u);
     EXPECT_EQ(lefts[0], paused_at - 5); // the cycle goes on from where it stood
 }
 
@@ -112,6 +113,7 @@ TEST_F(LinkBarWindowTest, TicksRepaintOnlyTheBar)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     lefts_after_ticks(1);
+    QCoreApplication::processEvents();
     struct PaintCounter : QObject
     {
         int paints = 0;
@@ -125,6 +127,7 @@ TEST_F(LinkBarWindowTest, TicksRepaintOnlyTheBar)
         window->control(QString::fromUtf8(name))->installEventFilter(&others);
     bar()->installEventFilter(&bar_paints);
     lefts_after_ticks(3);
+    QCoreApplication::processEvents(); // the repaints that the ticks asked for
     EXPECT_EQ(others.paints, 0);
     EXPECT_GE(bar_paints.paints, 1);
 }

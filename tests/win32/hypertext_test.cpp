@@ -82,9 +82,7 @@ TEST_F(Win32Hypertext, PressOpensOnlyALinksTarget)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.at.x);
         desktop.shell_calls.clear();
-        // Apart in time, so that no two presses make a double click.
-        pump_until(
-            *window, [] { return false; }, GetDoubleClickTime() + 50);
+        // Each press lies far from the one before, so that no two make a double click.
         click(view->handle(), c.at, c.down, c.up);
         flush();
         std::vector<std::string> opened;

@@ -24,6 +24,26 @@ protected:
             lefts.push_back(last = bar_left());
         return lefts;
     }
+
+    // Delivers messages until the window has had `n` more timer ticks, of whichever timer.
+    bool ticks(int n)
+    {
+        static int seen = 0;
+        seen = 0;
+        const HHOOK hook = SetWindowsHookExW(
+            WH_GETMESSAGE,
+            [](int code, WPARAM w, LPARAM l) -> LRESULT {
+                const MSG &m = *reinterpret_cast<const MSG *>(l);
+                if (code == HC_ACTION && w == PM_REMOVE && m.message == WM_TIMER)
+                    ++seen;
+                return CallNextHookEx(nullptr, code, w, l);
+            },
+            nullptr, GetCurrentThreadId());
+        const bool done = pump_until(
+            *window, [n] { return seen >= n; }, 5000);
+        UnhookWindowsHookEx(hook);
+        return done;
+    }
 };
 
 TEST_F(Win32LinkBar, BuiltBeforeTheWindowShows)
@@ -68,10 +88,12 @@ TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
     ASSERT_TRUE(pump_until(
         *window, [&] { return window->timer_period("时钟1") == 0; }, 2000));
     const int paused_at = bar_left();
-    EXPECT_TRUE(lefts_after_moves(1).empty()); // two seconds without a move
+    // The scroll timer is stopped, so every tick now is a hover check's.
+    ASSERT_TRUE(ticks(3));
+    EXPECT_EQ(window->timer_period("时钟1"), 0);
     EXPECT_EQ(bar_left(), paused_at);
 
-    desktop.cursor = {frame.left + 100, band_bottom}; // the row B is outside
+    desktop.cursor = {frame.left + 100, band_bottom}; // the first row below the band
     ASSERT_TRUE(pump_until(
         *window, [&] { return window->timer_period("时钟1") == 180; }, 2000));
     const std::vector<int> lefts = lefts_after_moves(2);

@@ -162,12 +162,11 @@ TEST_F(Win32Window, BannerOpensItsPageOncePerPress)
 
 TEST_F(Win32Window, CalculatorButtonStartsOneCalculatorPerClickAndFailsSilently)
 {
-    click_on("按钮10");
+    const POINT centre = middle(control("按钮10"));
+    click_on("按钮10", {centre.x - 20, centre.y});
     desktop.succeed = false;
-    // Wait out the double-click time, so that this is a click of its own.
-    pump_until(
-        *window, [] { return false; }, GetDoubleClickTime() + 50);
-    click_on("按钮10");
+    // Far from the first press, so that this is a click of its own and not a double click.
+    click_on("按钮10", {centre.x + 20, centre.y});
     const std::vector<std::string> expected(2, R"(c:\windows\system32\calc.exe)");
     EXPECT_EQ(desktop.processes, expected);
     // Nothing to report: no other window appeared.
