@@ -10,6 +10,16 @@ namespace parvelo {
 
 namespace {
 
+// What an event runs: the window and the name of the control that raised it.
+using Operation = void (*)(WindowHost &window, std::string_view control);
+
+struct EventBinding
+{
+    std::string_view control; // empty: the main window itself
+    Event event;
+    Operation operation;
+};
+
 void run_preset(WindowHost &window, std::string_view button)
 {
     if (const BoardPreset *preset = find_preset(button))
@@ -31,6 +41,7 @@ void run_hover_check(WindowHost &window, std::string_view)
     hover_check(window);
 }
 
+// Every event the program handles; no other event has an operation.
 constexpr std::array<EventBinding, 20> bindings = {{
     {"", Event::Created, run_build_link_bar},      {"按钮1", Event::Clicked, run_preset},
     {"按钮2", Event::Clicked, run_preset},         {"按钮3", Event::Clicked, run_preset},
@@ -45,11 +56,6 @@ constexpr std::array<EventBinding, 20> bindings = {{
 }};
 
 } // namespace
-
-std::span<const EventBinding> event_table()
-{
-    return bindings;
-}
 
 bool raise_event(WindowHost &window, std::string_view control, Event event)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace parvelo {
@@ -8,19 +7,6 @@ namespace parvelo {
 class WindowHost;
 
 enum class Event { Created, Clicked, LeftPress, Tick };
-
-// What an event runs: the window and the name of the control that raised it.
-using Operation = void (*)(WindowHost &window, std::string_view control);
-
-struct EventBinding
-{
-    std::string_view control; // empty: the main window itself
-    Event event;
-    Operation operation;
-};
-
-// Every event the program handles; no other event has an operation.
-std::span<const EventBinding> event_table();
 
 // Runs what the table binds to `event` of `control`, to completion. False when the table
 // binds nothing to it.

@@ -302,7 +302,7 @@ const TextStyle &HypertextModel::style_of(const HyperBox &box) const
 void HypertextModel::lay_out()
 {
     laid_out.clear();
-    // A browser's normal line height: about 1.2 of the font size.
+    // A browser's normal line height: a quarter more than the font size.
     const int line_height = static_cast<int>(std::ceil(styles.body.pixels * 1.25));
     const int baseline
         = (line_height - measure.height(styles.body)) / 2 + measure.ascent(styles.body);

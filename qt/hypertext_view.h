@@ -30,8 +30,7 @@ public:
     void set_style_sheet(const std::string &sheet) { model.set_style_sheet(sheet), changed(); }
     void set_content(std::string_view content) { model.set_content(content), changed(); }
 
-    // The link whose drawn label holds `pos` (widget coordinates), or -1.
-    int link_at(QPoint pos) const { return model.link_at(pos.x(), pos.y()); }
+    // The link under the pointer, or -1.
     int hovered_link() const { return model.hovered_link(); }
     const HyperDocument &document() const { return model.document(); }
 

@@ -19,7 +19,6 @@ struct DeleteMemoryDc
 
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, DeleteGdiObject>;
 using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, DeleteGdiObject>;
-using Brush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, DeleteGdiObject>;
 using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DeleteMemoryDc>;
 
 // A window's DC for the length of a scope.

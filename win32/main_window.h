@@ -34,7 +34,6 @@ public:
     MainWindow &operator=(const MainWindow &) = delete;
 
     HWND handle() const { return window; }
-    int dpi() const { return scale; }
     // The native control of a row, or nullptr (the timers have none).
     HWND control(std::string_view name) const;
     // The row name of a native control; empty for the window itself or a stranger.

@@ -162,7 +162,9 @@ TEST(ScrollStep, FullCycleAndEmptyBar)
 
 TEST(HoverCheck, BandEdgesAreOutside)
 {
-    // Window at (54, 138), 916 wide; bar top 446, height 16: B = 138 + 446 + 32 = 616.
+    // The window's outer frame at (54, 138), 916 wide; the bar's top 446, its height 16.
+    // The band is the strip one bar high whose bottom lies 138 + 446 + 2 * 16 = 616 down
+    // the screen, between the frame's left and right edges, edges not included.
     struct Case
     {
         ScreenPoint pointer;
@@ -172,10 +174,10 @@ TEST(HoverCheck, BandEdgesAreOutside)
         {{500, 608}, 0},   // inside
         {{55, 601}, 0},    // first column and row inside
         {{969, 615}, 0},   // last column and row inside
-        {{54, 608}, 180},  // x = WL
-        {{970, 608}, 180}, // x = WL + WW
-        {{500, 600}, 180}, // y = B - BH
-        {{500, 616}, 180}, // y = B
+        {{54, 608}, 180},  // on the frame's left edge
+        {{970, 608}, 180}, // on the frame's right edge (54 + 916)
+        {{500, 600}, 180}, // on the band's top edge (616 - 16)
+        {{500, 616}, 180}, // on the band's bottom edge
         {{500, 590}, 180}, // over the bar's true rows on screen
     };
     for (const Case &c : cases) {

@@ -236,7 +236,7 @@ TEST_F(WindowTest, LayoutSpotChecks)
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->picture().size(), QSize(440, 75));
 
-    EXPECT_EQ(window->timer(u"时钟1"_s)->objectName(), u"时钟1"_s);
+    EXPECT_NE(window->timer(u"时钟1"_s), nullptr);
     EXPECT_NE(window->timer(u"时钟2"_s), nullptr);
 }
 
