@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <span>
 #include <string_view>
 
@@ -37,7 +39,7 @@ const ControlSpec *find_control(std::string_view name);
 // The fixed tab order of the 37 tab-stop controls.
 std::span<const char *const> tab_order();
 
-inline constexpr const char *window_title = "Tolvenar Parvelo V2010.05.29";
+inline constexpr const char *window_title = "Tolvenar Parvelo V" PARVELO_VERSION;
 inline constexpr int window_outer_width = 916;
 inline constexpr int window_outer_height = 491;
 

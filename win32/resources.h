@@ -1,4 +1,4 @@
 #pragma once
 
-// Resource ids, shared by parvelo.rc and the code.
+// Resource ids, shared by parvelo.rc(.in) and the code.
 #define PARVELO_ICON 1

@@ -181,7 +181,7 @@ TEST_F(WindowTest, CalculatorButtonStartsOneCalculatorPerClickAndFailsSilently)
 
 TEST_F(WindowTest, LayoutSpotChecks)
 {
-    EXPECT_EQ(window->windowTitle(), u"Tolvenar Parvelo V2010.05.29"_s);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tolvenar Parvelo V" PARVELO_VERSION));
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);

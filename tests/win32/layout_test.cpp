@@ -77,7 +77,7 @@ TEST_P(Win32Layout, TheWindowItself)
                   GetWindowTextW(main, title, 64);
                   return std::wstring(title);
               }()),
-              "Tolvenar Parvelo V2010.05.29");
+              "Tolvenar Parvelo V" PARVELO_VERSION);
     RECT outer = {};
     GetWindowRect(main, &outer);
     EXPECT_EQ(outer.right - outer.left, at_dpi(916));
