@@ -8,25 +8,39 @@ CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
 RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
 XVFB := xvfb-run -a -s '-screen 0 1024x768x24'
+# A test that hangs fails after this many seconds, whatever its own limit says.
+CTEST := ctest --output-on-failure --timeout 90 -j $(JOBS)
+# libjpeg-turbo's source, fetched once for both builds that compile it.
+JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 
-.PHONY: all deps configure build windows windows-package sanitize fuzz-build package run test test-linux \
-	test-package test-windows test-sanitize test-fuzz fuzz bench screenshot format clean
+.PHONY: all deps deps-run configure build program windows windows-package sanitize fuzz-build \
+	package run test test-linux test-package test-windows test-sanitize test-fuzz \
+	check-linux check-package check-windows check-sanitize check-fuzz check-suites fuzz bench \
+	screenshot format clean
 
 all: build
 
+# What the program needs, and what everything else needs.
+deps-run:
+	@scripts/install-deps run
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARVELO_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The program alone, from what it needs (a build folder set up for the tests stays so).
+program: deps-run
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target parvelo
+
 # The Windows program, cross-built: $(WINDOWS_BUILD)/parvelo.exe.
 windows: deps
-	@scripts/jpeg-from-source $(WINDOWS_BUILD)/jpeg windows
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	@JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WINDOWS_BUILD)/jpeg windows
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARVELO_TESTS=ON \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD))/jpeg/prefix/include \
 		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
@@ -35,12 +49,12 @@ windows: deps
 # Every Linux suite again, built by clang with AddressSanitizer and UBSan.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(CLANG) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DPARVELO_SANITIZE=ON >/dev/null
+		-DPARVELO_SANITIZE=ON -DPARVELO_TESTS=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # The libFuzzer harnesses, over a libjpeg built from source with the same sanitizers.
 fuzz-build: deps
-	@scripts/jpeg-from-source $(FUZZ_BUILD)/jpeg fuzz
+	@JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(FUZZ_BUILD)/jpeg fuzz
 	@cmake -S . -B $(FUZZ_BUILD) $(CLANG) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARVELO_FUZZ=ON \
 		-DJPEG_INCLUDE_DIR=$(abspath $(FUZZ_BUILD))/jpeg/prefix/include \
 		-DJPEG_LIBRARY=$(abspath $(FUZZ_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
@@ -54,37 +68,56 @@ windows-package: windows
 package: build
 	@cd $(BUILD) && cpack >/dev/null && ls parvelo_*_amd64.deb
 
-run: build
+run: program
 	@scripts/run-window $(BUILD)/app/parvelo
 
-test: test-linux test-package test-windows test-sanitize test-fuzz
+# Everything is built first; then the fuzz smoke runs beside the suites, which take turns.
+test: build windows sanitize fuzz-build
+	@$(MAKE) --no-print-directory -j 2 check-fuzz check-suites
+
+check-suites:
+	@$(MAKE) --no-print-directory check-linux check-package check-windows check-sanitize
 
 test-linux: build
+	@$(MAKE) --no-print-directory check-linux
+test-package: build
+	@$(MAKE) --no-print-directory check-package
+test-windows: windows
+	@$(MAKE) --no-print-directory check-windows
+test-sanitize: sanitize
+	@$(MAKE) --no-print-directory check-sanitize
+test-fuzz: fuzz-build
+	@$(MAKE) --no-print-directory check-fuzz
+
+check-linux:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(RUNTIME_DIR) \
-		$(XVFB) ctest --output-on-failure -j $(JOBS)
+		$(XVFB) $(CTEST)
 
-test-sanitize: sanitize
+check-sanitize:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
 	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(RUNTIME_DIR) \
 		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(abspath tests/lsan.supp):print_suppressions=0 \
-		$(XVFB) ctest --output-on-failure -j $(JOBS)
+		$(XVFB) $(CTEST)
 
-test-package: package
+check-package:
+	@cd $(BUILD) && cpack >/dev/null
 	@scripts/check-package $(BUILD)
 
-# A short run of every fuzzer; `make fuzz` runs them for FUZZ_SECONDS each.
-test-fuzz: fuzz-build
-	@scripts/fuzz-run $(FUZZ_BUILD) 15
+check-windows:
+	@scripts/with-wine $(WINDOWS_BUILD) $(CTEST) --test-dir $(WINDOWS_BUILD)
+
+# A short run of every fuzzer, one at a time beside the suites; `make fuzz` runs them for
+# FUZZ_SECONDS each.
+check-fuzz:
+	@JOBS=1 scripts/fuzz-run $(FUZZ_BUILD) 15
 
 fuzz: fuzz-build
 	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test-windows: windows
-	@scripts/with-wine $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
-
 bench: build windows
+	@scripts/install-deps bench
 	@$(BUILD)/bench/parvelo_bench
 	@bench/cost $(BUILD)
 	@bench/windows-cost $(WINDOWS_BUILD)
@@ -97,4 +130,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) build-sources
