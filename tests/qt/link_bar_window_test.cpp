@@ -77,7 +77,7 @@ TEST_F(LinkBarWindowTest, TicksNeverComeEarly)
     scroll()->set_period(0);
     clock.start();
     scroll()->set_period(180);
-    while (at.size() < 4 && ticks.wait(2000)) {
+    while (at.size() < 4 && ticks.wait(5000)) {
     }
     QObject::disconnect(c);
     ASSERT_EQ(at.size(), 4u);

@@ -20,7 +20,7 @@ protected:
         const BarRect bar = window->bar();
         desktop.cursor = {frame.left + 100, frame.top + bar.top + bar.height + 8}; // in the band
         ASSERT_TRUE(pump_until(
-            *window, [&] { return window->timer_period("时钟1") == 0; }, 2000));
+            *window, [&] { return window->timer_period("时钟1") == 0; }, 5000));
         window->set_bar_left(0);
         flush();
         view = window->hypertext("简单超文本框1");

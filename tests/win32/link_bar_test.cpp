@@ -20,7 +20,7 @@ protected:
         int last = bar_left();
         while (static_cast<int>(lefts.size()) < n
                && pump_until(
-                   *window, [&] { return bar_left() != last; }, 2000))
+                   *window, [&] { return bar_left() != last; }, 5000))
             lefts.push_back(last = bar_left());
         return lefts;
     }
@@ -86,7 +86,7 @@ TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
     const int band_bottom = frame.top + bar.top + 2 * bar.height;
     desktop.cursor = {frame.left + 100, band_bottom - 8};
     ASSERT_TRUE(pump_until(
-        *window, [&] { return window->timer_period("时钟1") == 0; }, 2000));
+        *window, [&] { return window->timer_period("时钟1") == 0; }, 5000));
     const int paused_at = bar_left();
     // The scroll timer is stopped, so every tick now is a hover check's.
     ASSERT_TRUE(ticks(3));
@@ -95,7 +95,7 @@ TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
 
     desktop.cursor = {frame.left + 100, band_bottom}; // the first row below the band
     ASSERT_TRUE(pump_until(
-        *window, [&] { return window->timer_period("时钟1") == 180; }, 2000));
+        *window, [&] { return window->timer_period("时钟1") == 180; }, 5000));
     const std::vector<int> lefts = lefts_after_moves(2);
     ASSERT_EQ(lefts.size(), 2u);
     EXPECT_EQ(lefts[0], paused_at - 5); // the cycle goes on from where it stood

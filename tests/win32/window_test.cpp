@@ -78,17 +78,19 @@ TEST_F(Win32Window, EscapeClosesFromAnEditBoxAndEnterDoesNothing)
 TEST_F(Win32Window, FocusComesBackWhereItWasWhenTheWindowIsActivatedAgain)
 {
     click_on("板单价");
-    // Another program's window takes the activation for a while.
+    ASSERT_EQ(focus(), "板单价");
+    // Another program's window takes the activation for a while. Under Wine the X server's
+    // own focus events follow each switch, so each is waited for until it has settled.
     const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(other);
     ASSERT_TRUE(pump_until(
-        *window, [&] { return GetActiveWindow() == other; }, 2000));
-    EXPECT_EQ(focus(), "");
+        *window, [&] { return GetActiveWindow() == other && focus().empty(); }, 5000))
+        << "focus: " << focus();
     SetActiveWindow(window->handle());
-    ASSERT_TRUE(pump_until(
-        *window, [&] { return GetActiveWindow() == window->handle(); }, 2000));
-    EXPECT_EQ(focus(), "板单价");
+    EXPECT_TRUE(pump_until(
+        *window, [&] { return GetActiveWindow() == window->handle() && focus() == "板单价"; }, 5000))
+        << "focus: " << focus();
     DestroyWindow(other);
 }
 
