@@ -16,10 +16,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show)
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = L"Bare";
     RegisterClassExW(&wc);
-    const parvelo::ScreenPosition at
+    const parvelo::ScreenPoint at
         = parvelo::centred_position(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"Bare", L"Bare",
-                                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, at.left, at.top,
+                                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, at.x, at.y,
                                         parvelo::window_outer_width, parvelo::window_outer_height,
                                         nullptr, nullptr, instance, nullptr);
     if (arguments && *arguments)

@@ -1,6 +1,7 @@
 // Conversions beside their C library counterparts on the same inputs, and one whole
 // estimate run against an in-memory set of fields.
 #include "estimate.h"
+#include "fake_window.h"
 #include "presets.h"
 #include "text.h"
 
@@ -56,44 +57,15 @@ void Strtod(benchmark::State &state)
         benchmark::DoNotOptimize(std::strtod(texts[i++ % texts.size()], nullptr));
 }
 
-class MapFields : public Fields
-{
-public:
-    std::string read(std::string_view name) const override
-    {
-        const auto it = texts.find(name);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void write(std::string_view name, std::string_view text) override
-    {
-        if (const auto it = texts.find(name); it != texts.end())
-            it->second.assign(text);
-        else
-            texts.emplace(name, text);
-    }
-
-    struct Hash
-    {
-        using is_transparent = void;
-        // Field names are short and differ early: their first bytes and length will do.
-        std::size_t operator()(std::string_view s) const
-        {
-            std::uint64_t head = 0;
-            std::memcpy(&head, s.data(), std::min<std::size_t>(s.size(), sizeof head));
-            return (head ^ (head >> 29) ^ s.size()) * 0x9E3779B97F4A7C15ull;
-        }
-    };
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> texts;
-};
-
 void ComputeEstimate(benchmark::State &state)
 {
-    MapFields fields;
+    fakes::FakeWindow fields;
     fields.texts = {{"长", "5"},        {"高", "2"},        {"板单价", "60"},    {"控制卡", "300"},
                     {"电源单价", "80"}, {"边框单价", "10"}, {"其它费用", "200"}, {"报价", "3000"}};
     const BoardPreset &preset = *find_preset("按钮1");
     for (auto _ : state) {
         compute_estimate(preset, fields);
+        fields.written.clear();
         benchmark::ClobberMemory();
     }
 }

@@ -3,9 +3,11 @@
 // three seconds of caret blinking and link-bar scrolling with that box focused, and how
 // long a preset click takes until its results are painted.
 //   xvfb-run -a bench/long-text      (or QT_QPA_PLATFORM=offscreen)
-#include "inert_platform.h"
+#include "link_bar.h"
 #include "main_window.h"
+#include "open_window.h"
 #include "platform.h"
+#include "recording_platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -45,9 +47,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     prepare_toolkit(app);
-    fakes::InertPlatform desktop;
+    fakes::RecordingPlatform desktop;
     const auto window = create_main_window(desktop);
-    window->show();
+    show_main_window(*window);
     window->activateWindow();
     longest_stall(app, 500); // settle
 
@@ -60,9 +62,9 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const qint64 paste = clock.elapsed();
 
-    const int bar_before = window->bar().left;
+    const int bar_before = window->control_rect(link_bar).left;
     const qint64 stall = longest_stall(app, 3000);
-    const int moved = bar_before - window->bar().left;
+    const int moved = bar_before - window->control_rect(link_bar).left;
 
     clock.restart();
     static_cast<QPushButton *>(window->control(QStringLiteral("按钮1")))->click();

@@ -2,6 +2,7 @@
 //   parvelo_window_qt       the program's start-up, ending at the window's first paint
 //   parvelo_window_qt ticks N  N scroll ticks, each with its repaint, counted by callgrind
 #include "main_window.h"
+#include "open_window.h"
 #include "platform.h"
 #include "qt_timer.h"
 #include "startup.h"
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
     const auto platform = make_desktop_platform();
     const auto window = create_main_window(*platform);
     if (argc > 1 && std::strcmp(argv[1], "ticks") == 0) {
-        window->show();
+        show_main_window(*window);
         QApplication::processEvents();
         const int n = argc > 2 ? std::atoi(argv[2]) : 100;
         // The bar's first showing draws its picture: a tick of the steady state is counted.
@@ -44,6 +45,6 @@ int main(int argc, char **argv)
     }
     QuitAtFirstPaint quit;
     window->installEventFilter(&quit);
-    window->show();
+    show_main_window(*window);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "events.h"
 
 #include "estimate.h"
+#include "links.h"
 #include "platform.h"
 #include "window_host.h"
 
@@ -26,9 +27,10 @@ void run_preset(WindowHost &window, std::string_view button)
         compute_estimate(*preset, window);
 }
 
+// The window's link list is the one the program ships with.
 void run_build_link_bar(WindowHost &window, std::string_view)
 {
-    build_link_bar(window);
+    build_link_bar(window, shipped_link_list());
 }
 
 void run_scroll_step(WindowHost &window, std::string_view)
@@ -71,12 +73,12 @@ bool raise_event(WindowHost &window, std::string_view control, Event event)
 
 void launch_calculator(WindowHost &window, std::string_view)
 {
-    window.platform().create_process(std::string(calculator_command_line));
+    window.platform().start_calculator();
 }
 
 void open_banner_page(WindowHost &window, std::string_view)
 {
-    window.platform().shell_open("explorer.exe", banner_address, ShowState::ShowNormal);
+    window.platform().open_web_page(banner_address);
 }
 
 } // namespace parvelo

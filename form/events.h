@@ -15,7 +15,6 @@ bool raise_event(WindowHost &window, std::string_view control, Event event);
 void launch_calculator(WindowHost &window, std::string_view control);
 void open_banner_page(WindowHost &window, std::string_view control);
 
-inline constexpr std::string_view calculator_command_line = R"(c:\windows\system32\calc.exe)";
 // The banner's web address, a search engine's home page.
 inline constexpr const char *banner_address = "https://www.baidu.com/";
 

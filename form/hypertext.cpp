@@ -279,6 +279,13 @@ HypertextModel::HypertextModel(const TextMeasure &measure, bool bordered, int dp
     set_style_sheet({});
 }
 
+HypertextModel::HypertextModel(const TextMeasure &measure, const ControlSpec &row, int dpi)
+    : HypertextModel(measure, row.look == Look::Bordered, dpi)
+{
+    set_style_sheet(default_style_sheet);
+    set_content(row.text);
+}
+
 void HypertextModel::set_style_sheet(std::string_view sheet)
 {
     styles = read_style_sheet(sheet);
@@ -362,7 +369,7 @@ std::string HypertextModel::target_at(int x, int y) const
 void press_link(const HypertextModel &view, Platform &platform, int x, int y)
 {
     if (const std::string target = view.target_at(x, y); !target.empty())
-        platform.shell_open(target, {}, ShowState::Show);
+        platform.open_link(target);
 }
 
 } // namespace parvelo

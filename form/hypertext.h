@@ -7,6 +7,8 @@
 
 namespace parvelo {
 
+struct ControlSpec;
+
 class Platform;
 
 // A piece of one line: plain text, or the label of link `link`.
@@ -72,6 +74,9 @@ public:
     // `dpi` scales the sheet's sizes; `bordered` insets the client area by the thin
     // sunken border's one pixel.
     HypertextModel(const TextMeasure &measure, bool bordered, int dpi = 96);
+    // The view of a row of the layout table: its border as the row says, the window's
+    // style sheet and the row's content.
+    HypertextModel(const TextMeasure &measure, const ControlSpec &row, int dpi = 96);
 
     void set_style_sheet(std::string_view sheet);
     void set_content(std::string_view content);
@@ -106,8 +111,8 @@ private:
     int hovered = -1;
 };
 
-// A left press at (x, y) on a link with a non-empty target asks the shell to open it,
-// with no parameters and no working folder; anywhere else it does nothing.
+// A left press at (x, y) on a link with a non-empty target hands the target to the
+// desktop; anywhere else it does nothing.
 void press_link(const HypertextModel &view, Platform &platform, int x, int y);
 
 } // namespace parvelo

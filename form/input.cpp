@@ -4,14 +4,16 @@
 #include "layout.h"
 #include "window_host.h"
 
+#include <utility>
+
 namespace parvelo {
 
 namespace {
 
-Kind kind_of(std::string_view control)
+bool is_edit(std::string_view control)
 {
     const ControlSpec *row = find_control(control);
-    return row ? row->kind : Kind::Timer;
+    return row && row->kind == Kind::Edit;
 }
 
 } // namespace
@@ -34,7 +36,7 @@ bool key_press(WindowHost &window, KeyPress key)
     case Key::Up:
     case Key::Down:
         // They move no focus: an edit box moves its caret, other controls have no use for them.
-        return kind_of(window.focused_control()) != Kind::Edit;
+        return !is_edit(window.focused_control());
     case Key::Other:
         return false;
     }
@@ -74,11 +76,21 @@ void restore_focus(WindowHost &window, std::string_view last)
     }
 }
 
+void FocusMemory::deactivated(const WindowHost &window)
+{
+    // Not one of ours (none, or another window's): the last one of ours stays.
+    if (std::string focus = window.focused_control(); !focus.empty())
+        last = std::move(focus);
+}
+
 bool left_press(WindowHost &window, std::string_view control)
 {
-    const Kind kind = kind_of(control);
-    const bool moves = kind == Kind::Label || kind == Kind::GroupBox;
-    if (control.empty() || moves)
+    const ControlSpec *row = control.empty() ? nullptr : find_control(control);
+    // A control the table does not know is none of the window's: its press is its own.
+    if (!control.empty() && !row)
+        return true;
+    const bool moves = row && (row->kind == Kind::Label || row->kind == Kind::GroupBox);
+    if (!row || moves)
         window.start_window_move();
     // On a label or group box the press goes no further; elsewhere it is the control's.
     if (moves)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace parvelo {
@@ -28,6 +29,19 @@ void move_focus(WindowHost &window, bool forward);
 // the window was last deactivated, if that can still take it; otherwise to the first
 // control of the tab order that can.
 void restore_focus(WindowHost &window, std::string_view last);
+
+// Where the focus was when the window was last deactivated, so that it comes back there.
+class FocusMemory
+{
+public:
+    // Another window takes the activation: remember which of ours had the focus.
+    void deactivated(const WindowHost &window);
+    // The window is active again, or has received the focus itself.
+    void activated(WindowHost &window) const { restore_focus(window, last); }
+
+private:
+    std::string last;
+};
 
 // The rules of a left-button press that has come down on `control` (empty: the window's
 // own client area, outside every control): drag-to-move, and the control's press event.

@@ -30,37 +30,48 @@ constexpr int red = 0xFF0000, blue = 0x0000FF, black = 0x000000, orange = 0xFF80
               green = 0x008000;
 
 using K = Kind;
+constexpr Look centred = Look::Centred;
 
 constexpr std::array<ControlSpec, 71> controls = {{
     // Top left of the window.
     {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
-    {K::Hypertext, "简单超文本框2", nullptr, 6, 333, 440, 107, notes},
+    {K::Hypertext,
+     "简单超文本框2",
+     nullptr,
+     6,
+     333,
+     440,
+     107,
+     notes,
+     default_colour,
+     {},
+     Look::Bordered},
 
     // Input group.
     {K::Label, "标签21", input, 22, 26, 111, 16, "A、客户要求数据：", blue, song14},
     {K::Label, "标签1", input, 151, 26, 48, 16, "屏长(米):", red},
-    {K::Edit, "长", input, 209, 22, 64, 24, "", red, song16, true},
+    {K::Edit, "长", input, 209, 22, 64, 24, "", red, song16, centred},
     {K::Label, "标签3", input, 288, 26, 48, 16, "屏高(米):", red},
-    {K::Edit, "高", input, 362, 22, 64, 24, "", red, song16, true},
+    {K::Edit, "高", input, 362, 22, 64, 24, "", red, song16, centred},
     {K::Label, "标签22", input, 19, 52, 406, 9, separator, orange},
     {K::Label, "标签23", input, 22, 68, 111, 24, "B、主要材料单价：", blue, song14},
     {K::Label, "标签11", input, 140, 72, 64, 16, "控制卡单价:", black},
-    {K::Edit, "控制卡", input, 209, 66, 64, 24, "", blue, song16, true},
+    {K::Edit, "控制卡", input, 209, 66, 64, 24, "", blue, song16, centred},
     {K::Label, "标签12", input, 288, 68, 56, 16, "电源单价:", black},
-    {K::Edit, "电源单价", input, 362, 64, 64, 24, "", blue, song16, true},
+    {K::Edit, "电源单价", input, 362, 64, 64, 24, "", blue, song16, centred},
     {K::Label, "标签7", input, 138, 102, 64, 16, "单元板单价:", black},
-    {K::Edit, "板单价", input, 209, 98, 64, 24, "", blue, song16, true},
+    {K::Edit, "板单价", input, 209, 98, 64, 24, "", blue, song16, centred},
     {K::Label, "标签13", input, 288, 94, 56, 24, "边框单价:", black},
-    {K::Edit, "边框单价", input, 362, 96, 64, 24, "", blue, song16, true},
+    {K::Edit, "边框单价", input, 362, 96, 64, 24, "", blue, song16, centred},
     {K::Label, "标签2", input, 19, 131, 406, 8, separator, orange},
     {K::Label, "标签24", input, 22, 144, 143, 24, "C、其它成本费用(元)：", blue, song14},
     {K::Label, "标签31", input, 165, 149, 32, 16, "龙骨、", black},
     {K::Label, "标签30", input, 197, 149, 144, 16, "燕尾丝、角铁等固定机构", black},
-    {K::Edit, "其它费用", input, 362, 144, 64, 24, "", black, song16, true},
+    {K::Edit, "其它费用", input, 362, 144, 64, 24, "", black, song16, centred},
     {K::Label, "标签32", input, 19, 175, 406, 8, separator, orange},
     {K::Label, "标签25", input, 22, 189, 127, 16, "D、整屏给客户报价:", blue, song14},
-    {K::Edit, "报价", input, 210, 189, 64, 24, "", navy, song16_bold, true},
+    {K::Edit, "报价", input, 210, 189, 64, 24, "", navy, song16_bold, centred},
     {K::Label, "标签26", input, 278, 193, 80, 16, "元/平方米", red, song16},
 
     // Results group.
@@ -114,7 +125,17 @@ constexpr std::array<ControlSpec, 71> controls = {{
     {K::Button, "按钮9", results, 304, 389, 136, 32, "3.75 3590边框"},
 
     // Bottom of the window: the link bar, placed and filled when the window is created.
-    {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, ""},
+    {K::Hypertext,
+     "简单超文本框1",
+     nullptr,
+     487,
+     448,
+     33,
+     16,
+     "",
+     default_colour,
+     {},
+     Look::Scrolling},
 }};
 
 constexpr std::array<const char *, 37> tabs

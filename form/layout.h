@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform.h"
 #include "version.h"
 
 #include <span>
@@ -16,6 +17,22 @@ struct FontSpec
     bool bold = false;
 };
 
+// The default font for controls: SimSun at 12 px, as a Chinese Windows desktop draws them.
+inline constexpr FontSpec default_control_font = {12, false};
+
+constexpr FontSpec font_of(FontSpec stored)
+{
+    return stored.pixels ? stored : default_control_font;
+}
+
+// What sets a control apart from the others of its kind.
+enum class Look {
+    Plain,
+    Centred,  // an edit box whose text is centred
+    Bordered, // a hypertext view inside a thin sunken border
+    Scrolling // the hypertext view that is the link bar, moved at every scroll tick
+};
+
 inline constexpr int default_colour = -1;
 
 struct ControlSpec
@@ -27,7 +44,7 @@ struct ControlSpec
     const char *text;
     int colour = default_colour; // 0xRRGGBB
     FontSpec font = {};
-    bool centred = false; // edit boxes only
+    Look look = Look::Plain;
 };
 
 // Every control of the main window, in creation order (later ones draw above).
@@ -43,16 +60,11 @@ inline constexpr const char *window_title = "Tolvenar Parvelo V" PARVELO_VERSION
 inline constexpr int window_outer_width = 916;
 inline constexpr int window_outer_height = 491;
 
-struct ScreenPosition
-{
-    int left, top;
-};
-
 // Top-left corner of a window of `outer` size centred on a screen of `screen` size:
 // truncating division, also where the window is larger than the screen.
-constexpr ScreenPosition centred_position(int screen_width, int screen_height,
-                                          int outer_width = window_outer_width,
-                                          int outer_height = window_outer_height)
+constexpr ScreenPoint centred_position(int screen_width, int screen_height,
+                                       int outer_width = window_outer_width,
+                                       int outer_height = window_outer_height)
 {
     return {(screen_width - outer_width) / 2, (screen_height - outer_height) / 2};
 }
@@ -75,8 +87,5 @@ constexpr int unscaled(int pixels, int dpi)
 // The usage notes shown in 简单超文本框2, and the style sheet of both hypertext views.
 extern const char *const usage_notes;
 extern const char *const default_style_sheet;
-
-inline constexpr std::string_view link_bar_view = "简单超文本框1";
-inline constexpr std::string_view usage_notes_view = "简单超文本框2";
 
 } // namespace parvelo

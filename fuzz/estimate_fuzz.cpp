@@ -2,6 +2,7 @@
 // result fields, once each, in their order, and never an input field.
 #include "check.h"
 #include "estimate.h"
+#include "fake_window.h"
 #include "presets.h"
 
 #include <array>
@@ -16,23 +17,6 @@ constexpr std::array<std::string_view, 11> results
     = {"板长",   "板高",   "整屏长", "整屏高", "整屏面积", "电源块数",
        "单元板", "边框长", "边框高", "成本",   "总价"};
 
-class RecordingFields final : public parvelo::Fields
-{
-public:
-    std::string read(std::string_view name) const override
-    {
-        const auto it = texts.find(name);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void write(std::string_view name, std::string_view text) override
-    {
-        written.emplace_back(name);
-        texts.insert_or_assign(std::string(name), std::string(text));
-    }
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> written;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
@@ -42,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const auto presets = parvelo::board_presets();
     const parvelo::BoardPreset &preset = presets[data[0] % presets.size()];
     // The rest: the eight input texts, separated by NUL bytes.
-    RecordingFields fields;
+    parvelo::fakes::FakeWindow fields;
     std::string_view rest = text_of(data + 1, size - 1);
     for (const std::string_view name : inputs) {
         const std::size_t end = rest.find('\0');

@@ -3,6 +3,7 @@
 #include "check.h"
 #include "hypertext.h"
 #include "platform.h"
+#include "recording_platform.h"
 #include "text.h"
 
 namespace {
@@ -16,19 +17,6 @@ public:
     }
     int ascent(const parvelo::TextStyle &style) const override { return style.pixels - 2; }
     int height(const parvelo::TextStyle &style) const override { return style.pixels; }
-};
-
-class NoDesktop final : public parvelo::Platform
-{
-public:
-    bool create_process(const std::string &) override { return false; }
-    bool shell_open(const std::string &, const std::string &, parvelo::ShowState) override
-    {
-        ++opened;
-        return false;
-    }
-    parvelo::PointerPosition cursor_position() const override { return {0, 0}; }
-    int opened = 0;
 };
 
 } // namespace
@@ -45,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     parvelo::HypertextModel model(measure, size % 2 == 0);
     model.set_style_sheet("body {font-size:9pt}");
     model.set_content(content);
-    NoDesktop desktop;
+    parvelo::fakes::RecordingPlatform desktop;
     for (int x = 0; x < 200; x += 7) {
         model.pointer_moved(x, 8);
         check(model.hovered_link() == model.link_at(x, 8), "the hovered link is the one there");
         parvelo::press_link(model, desktop, x, 8);
     }
-    check(desktop.opened <= 200 / 7 + 1, "a press opens at most one target");
+    check(desktop.links.size() <= 200 / 7 + 1, "a press opens at most one target");
     return 0;
 }

@@ -25,15 +25,17 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
     return segments;
 }
 
-void build_link_bar(LinkBarHost &host)
+void build_link_bar(LinkBarHost &host, std::string_view link_list)
 {
-    host.set_bar_left(host.client_width());
-    host.set_bar_top(truncate_to_integer(host.client_height() - 20.0));
+    Rect bar = host.control_rect(link_bar);
+    const Size client = host.client_size();
+    bar.left = client.width;
+    bar.top = truncate_to_integer(client.height - 20.0);
+    host.set_control_rect(link_bar, bar);
 
-    const std::string list = host.tag_text();
     std::string html;
     int width = 0;
-    for (const std::string_view line : split_text(list, line_separator)) {
+    for (const std::string_view line : split_text(link_list, line_separator)) {
         const std::vector<std::string_view> parts = split_text(line, link_separator);
         if (parts.size() != 2)
             continue;
@@ -43,26 +45,28 @@ void build_link_bar(LinkBarHost &host)
         html.append("  <a href=").append(target).append(">").append(label).append("</a>  ");
         width = truncate_to_integer(width + (text_length(label) + 4) * 6.0);
     }
-    host.set_bar_width(width);
-    host.set_bar_content(html);
+    bar.width = width;
+    host.set_control_rect(link_bar, bar);
+    host.set_content(link_bar, html);
     host.set_timer_period(scroll_timer, tick_period);
     host.set_timer_period(hover_timer, tick_period);
 }
 
 void scroll_step(LinkBarHost &host)
 {
-    const BarRect bar = host.bar();
+    Rect bar = host.control_rect(link_bar);
     if (static_cast<long long>(bar.left) + bar.width >= 0)
-        host.set_bar_left(truncate_to_integer(bar.left - static_cast<double>(scroll_distance)));
+        bar.left = truncate_to_integer(bar.left - static_cast<double>(scroll_distance));
     else
-        host.set_bar_left(host.client_width());
+        bar.left = host.client_size().width;
+    host.set_control_rect(link_bar, bar);
 }
 
 void hover_check(LinkBarHost &host)
 {
     const ScreenPoint p = host.pointer();
-    const BarRect window = host.window_outer();
-    const BarRect bar = host.bar();
+    const Rect window = host.window_frame();
+    const Rect bar = host.control_rect(link_bar);
     // The band is measured from the window's outer top, moved down by the bar's height;
     // the sum is formed in 64 bits, where it cannot overflow.
     const long long bottom = static_cast<long long>(window.top) + bar.top + 2LL * bar.height;

@@ -1,40 +1,36 @@
 #pragma once
 
+#include "platform.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace parvelo {
 
-struct BarRect
+struct Size
 {
-    int left, top, width, height;
+    int width, height;
 };
 
-struct ScreenPoint
-{
-    int x, y;
-};
-
-// What the link bar needs of the window it runs in. Geometry of the bar is in the
-// window's client pixels, the window and the pointer in screen pixels.
+// What the link bar needs of the window it runs in, in verbs by control kind. A control's
+// rectangle is in its container's client pixels; the window's frame and the pointer are
+// in screen pixels, the same pixels on both sides of every comparison.
 class LinkBarHost
 {
 public:
     virtual ~LinkBarHost() = default;
-    virtual int client_width() const = 0;
-    virtual int client_height() const = 0;
-    virtual BarRect window_outer() const = 0; // frame and title bar included
-    virtual std::string tag_text() const = 0; // the link list
-    virtual BarRect bar() const = 0;
-    virtual void set_bar_left(int left) = 0;
-    virtual void set_bar_top(int top) = 0;
-    virtual void set_bar_width(int width) = 0;
-    virtual void set_bar_content(std::string_view html) = 0;
+    virtual Size client_size() const = 0;
+    virtual Rect window_frame() const = 0; // frame and title bar included
+    virtual Rect control_rect(std::string_view control) const = 0;
+    virtual void set_control_rect(std::string_view control, Rect rect) = 0;
+    virtual void set_content(std::string_view hypertext, std::string_view html) = 0;
     virtual void set_timer_period(std::string_view timer, int milliseconds) = 0;
     virtual ScreenPoint pointer() const = 0;
 };
 
+// The hypertext control that shows the link bar.
+inline constexpr std::string_view link_bar = "简单超文本框1";
 inline constexpr std::string_view line_separator = "\r\n";
 inline constexpr std::string_view link_separator = "··";
 inline constexpr std::string_view scroll_timer = "时钟1";
@@ -46,8 +42,9 @@ inline constexpr int scroll_distance = 5;
 // begins; a separator at the very end yields no empty last segment.
 std::vector<std::string_view> split_text(std::string_view text, std::string_view separator);
 
-// Places the bar just beyond the right edge, fills it from the link list, starts both timers.
-void build_link_bar(LinkBarHost &host);
+// Places the bar just beyond the right edge, fills it from `link_list` (the window's
+// link list), starts both timers.
+void build_link_bar(LinkBarHost &host, std::string_view link_list);
 
 // One tick of the scroll timer: 5 px to the left, or back to the right edge once passed.
 void scroll_step(LinkBarHost &host);

@@ -100,15 +100,31 @@ public:
             xcb_disconnect(display);
     }
 
-    bool create_process(const std::string &command_line) override
+    bool start_calculator() override { return start_first_installed(calculators(), {}); }
+
+    bool open_web_page(const std::string &address) override { return open(address); }
+
+    bool open_link(const std::string &target) override { return open(target); }
+
+    ScreenPoint cursor_position() const override
     {
-        return start_first_installed(programs_for_command_line(command_line), {});
+        // Without a display the pointer is nowhere near any window.
+        constexpr ScreenPoint nowhere{std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::min()};
+        if (!connect())
+            return nowhere;
+        xcb_query_pointer_reply_t *reply
+            = xcb_query_pointer_reply(display, xcb_query_pointer(display, root), nullptr);
+        if (!reply)
+            return nowhere;
+        const ScreenPoint p{reply->root_x, reply->root_y};
+        std::free(reply);
+        return p;
     }
 
-    bool shell_open(const std::string &file, const std::string &parameters, ShowState) override
+private:
+    static bool open(const std::string &target)
     {
-        // "explorer.exe" with an address is how the banner asks for a web page.
-        const std::string &target = file == "explorer.exe" ? parameters : file;
         // A leading '-' would read as an option to the opener.
         if (target.empty() || target.front() == '-')
             return false;
@@ -119,23 +135,6 @@ public:
         return false;
     }
 
-    PointerPosition cursor_position() const override
-    {
-        // Without a display the pointer is nowhere near any window.
-        constexpr PointerPosition nowhere{std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::min()};
-        if (!connect())
-            return nowhere;
-        xcb_query_pointer_reply_t *reply
-            = xcb_query_pointer_reply(display, xcb_query_pointer(display, root), nullptr);
-        if (!reply)
-            return nowhere;
-        const PointerPosition p{reply->root_x, reply->root_y};
-        std::free(reply);
-        return p;
-    }
-
-private:
     // One connection for the whole run: the pointer is read five times a second.
     bool connect() const
     {

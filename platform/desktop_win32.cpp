@@ -9,6 +9,7 @@
 
 #include "platform.h"
 #include "wide.h"
+#include "windows_calls.h"
 
 #include <string>
 #include <vector>
@@ -17,13 +18,8 @@ namespace parvelo {
 
 namespace {
 
-int show_command(ShowState show)
-{
-    return show == ShowState::Show ? SW_SHOW : SW_SHOWNORMAL;
-}
-
 // Starts a command line as it is: no search of the path, no arguments of ours.
-bool start(std::wstring command_line, bool wait_until_idle)
+bool start(const WindowsCalls &calls, std::wstring command_line, bool wait_until_idle)
 {
     std::vector<wchar_t> buffer(command_line.begin(), command_line.end());
     buffer.push_back(L'\0');
@@ -32,18 +28,18 @@ bool start(std::wstring command_line, bool wait_until_idle)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+    if (!calls.create_process(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &process))
         return false;
     if (wait_until_idle)
-        WaitForInputIdle(process.hProcess, 1000);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+        calls.wait_for_input_idle(process.hProcess, 1000);
+    calls.close_handle(process.hProcess);
+    calls.close_handle(process.hThread);
     return true;
 }
 
 // The command registered for web pages, with `target` as its argument.
-bool open_with_web_page_handler(const std::wstring &target)
+bool open_with_web_page_handler(const WindowsCalls &calls, const std::wstring &target)
 {
     // The target becomes one argument: a quote in it could end that argument early.
     if (target.find(L'"') != std::wstring::npos)
@@ -57,43 +53,58 @@ bool open_with_web_page_handler(const std::wstring &target)
         line.replace(marker, 2, target);
     else
         line += L" \"" + target + L"\"";
-    return start(line, false);
+    return start(calls, line, false);
 }
 
 class WindowsDesktop final : public Platform
 {
 public:
-    bool create_process(const std::string &command_line) override
+    explicit WindowsDesktop(const WindowsCalls &calls)
+        : calls(calls)
+    {}
+
+    bool start_calculator() override { return start(calls, widen(calculator_command_line), true); }
+
+    // Through the shell's "open" of explorer.exe, which hands the address on.
+    bool open_web_page(const std::string &address) override
     {
-        return start(widen(command_line), true);
+        const std::wstring parameters = widen(address);
+        return opened(calls.shell_execute(nullptr, L"open", L"explorer.exe", parameters.c_str(),
+                                          L"", SW_SHOWNORMAL));
     }
 
-    bool shell_open(const std::string &file, const std::string &parameters, ShowState show) override
+    bool open_link(const std::string &target) override
     {
-        const std::wstring wide_file = widen(file);
-        const std::wstring wide_parameters = widen(parameters);
-        const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(nullptr, L"open", wide_file.c_str(),
-                          parameters.empty() ? nullptr : wide_parameters.c_str(),
-                          parameters.empty() ? nullptr : L"", show_command(show)));
-        if (result > 32)
+        const std::wstring file = widen(target);
+        if (opened(calls.shell_execute(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)))
             return true;
-        return parameters.empty() && open_with_web_page_handler(wide_file);
+        // No handler for the target's scheme: the one registered for web pages.
+        return open_with_web_page_handler(calls, file);
     }
 
-    PointerPosition cursor_position() const override
+    ScreenPoint cursor_position() const override
     {
         POINT p = {};
         GetCursorPos(&p);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
+
+private:
+    static bool opened(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; }
+
+    WindowsCalls calls;
 };
 
 } // namespace
 
+std::unique_ptr<Platform> make_windows_platform(const WindowsCalls &calls)
+{
+    return std::make_unique<WindowsDesktop>(calls);
+}
+
 std::unique_ptr<Platform> make_desktop_platform()
 {
-    return std::make_unique<WindowsDesktop>();
+    return make_windows_platform();
 }
 
 } // namespace parvelo

@@ -2,34 +2,44 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace parvelo {
 
-// Show states of the shell calls, as the desktop understands them.
-enum class ShowState { Show, ShowNormal };
-
-struct PointerPosition
+// A point on the screen, in the pixels of the window it is compared with.
+struct ScreenPoint
 {
     int x, y;
 };
 
-// What the program asks of the operating system. One implementation per OS; tests
-// inject a recording fake.
+// A rectangle: a control's in its container's client pixels, a window's on the screen.
+struct Rect
+{
+    int left, top, width, height;
+};
+
+// The calculator's fixed command line: drive, folder and no arguments, as written.
+inline constexpr std::string_view calculator_command_line = R"(c:\windows\system32\calc.exe)";
+
+// What the program asks of the operating system, said as what it wants done. One
+// implementation per OS makes the system's own calls; tests inject a recording fake.
+// Each answers whether something was started; the caller reports nothing either way.
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
-    // Starts a program from a fixed command line and does not wait for it to end.
-    // False when nothing could be started; the caller reports nothing either way.
-    virtual bool create_process(const std::string &command_line) = 0;
+    // Starts the system's calculator and does not wait for it to end.
+    virtual bool start_calculator() = 0;
 
-    // The shell's "open" verb: `file` opened with `parameters` (may be empty).
-    virtual bool shell_open(const std::string &file, const std::string &parameters, ShowState show)
-        = 0;
+    // Opens a web address in the desktop's web browser.
+    virtual bool open_web_page(const std::string &address) = 0;
+
+    // Hands a link's target, whatever its scheme, to the desktop.
+    virtual bool open_link(const std::string &target) = 0;
 
     // The pointer position in screen pixels.
-    virtual PointerPosition cursor_position() const = 0;
+    virtual ScreenPoint cursor_position() const = 0;
 };
 
 std::unique_ptr<Platform> make_desktop_platform();

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "layout.h"
+
 #include "hypertext.h"
 
 #include <QFontDatabase>
@@ -63,10 +65,10 @@ QFont song_font(int pixels, bool bold)
     return font;
 }
 
-// Chinese Windows draws its controls in SimSun at 12 px.
-QFont default_control_font()
+QFont control_font(FontSpec stored)
 {
-    return song_font(12);
+    const FontSpec font = font_of(stored);
+    return song_font(font.pixels, font.bold);
 }
 
 QFont font_of(const TextStyle &style)

@@ -1,6 +1,7 @@
 #include "hypertext_view.h"
 
 #include "fonts.h"
+#include "layout.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,10 +38,24 @@ HypertextView::HypertextView(QWidget *parent, bool bordered, Platform &platform,
     , platform(platform)
     , moving(moving)
 {
+    set_up();
+}
+
+void HypertextView::set_up()
+{
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: nothing to erase first
+}
+
+HypertextView::HypertextView(QWidget *parent, const ControlSpec &row, Platform &platform)
+    : QWidget(parent)
+    , model(measure, row)
+    , platform(platform)
+    , moving(row.look == Look::Scrolling)
+{
+    set_up();
 }
 
 void HypertextView::mouseMoveEvent(QMouseEvent *event)

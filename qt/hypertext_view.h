@@ -9,6 +9,7 @@
 namespace parvelo {
 
 class Platform;
+struct ControlSpec;
 
 // Measures in the Qt fonts that the styles name.
 class QtTextMeasure final : public TextMeasure
@@ -26,6 +27,8 @@ public:
     // `moving`: the view is moved often (the link bar), so its content is drawn once and
     // kept as a picture; a view that stays where it is draws straight to the screen.
     HypertextView(QWidget *parent, bool bordered, Platform &platform, bool moving = false);
+    // The view of a row of the layout table.
+    HypertextView(QWidget *parent, const ControlSpec &row, Platform &platform);
 
     void set_style_sheet(const std::string &sheet) { model.set_style_sheet(sheet), changed(); }
     void set_content(std::string_view content) { model.set_content(content), changed(); }
@@ -42,6 +45,7 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
+    void set_up();
     void changed();
     void render(QPainter &painter);
 

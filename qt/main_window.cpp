@@ -1,14 +1,11 @@
 #include "main_window.h"
 
-#include "assets.h"
 #include "banner_view.h"
 #include "edit_box.h"
 #include "events.h"
 #include "fonts.h"
 #include "hypertext_view.h"
 #include "input.h"
-#include "jpeg.h"
-#include "links.h"
 #include "platform.h"
 #include "qt_timer.h"
 
@@ -39,11 +36,6 @@ QString text_of(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QFont font_of(FontSpec row)
-{
-    return row.pixels ? song_font(row.pixels, row.bold) : default_control_font();
-}
-
 QColor colour_of(int rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
@@ -62,7 +54,8 @@ QLineEdit *make_edit(const ControlSpec &row, QWidget *container)
 {
     auto *edit = new EditBox(container);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    edit->setAlignment((row.look == Look::Centred ? Qt::AlignHCenter : Qt::AlignLeft)
+                       | Qt::AlignVCenter);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, colour_of(row.colour));
@@ -124,8 +117,7 @@ void system_window_move(QWindow *window)
 
 MainWindow::MainWindow(Platform &platform, WindowMove mover)
     : desktop(platform)
-    , move_window(std::move(mover))
-    , tag(shipped_link_list())
+    , move_by_system(std::move(mover))
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -134,25 +126,19 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
     setWindowTitle(text_of(window_title));
     setWindowIcon(QIcon(u":/assets/icons/32.png"_s));
     setFixedSize(fixed_client_width, fixed_client_height);
-    setFont(default_control_font());
+    setFont(control_font({}));
     setAutoFillBackground(true);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->geometry().size();
-        const ScreenPosition at = centred_position(size.width(), size.height());
-        move(at.left, at.top);
-    }
 
     for (const ControlSpec &row : window_layout()) {
         QWidget *container = row.container ? controls.value(text_of(row.container)) : this;
         if (QWidget *w = build(row, container)) {
             w->setObjectName(text_of(row.name));
             w->setGeometry(row.left, row.top, row.width, row.height);
-            w->setFont(font_of(row.font));
+            w->setFont(control_font(row.font));
             w->installEventFilter(this);
             controls.insert(w->objectName(), w);
         }
     }
-    restore_focus(*this, {});
 }
 
 QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
@@ -194,18 +180,12 @@ QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
         set_colour(group, QPalette::WindowText, row.colour);
         return group;
     }
-    case Kind::Picture: {
-        auto *banner = new BannerView(container);
-        banner->set_picture(decode_jpeg(banner_jpeg()));
-        return banner;
-    }
+    case Kind::Picture:
+        return new BannerView(container);
     case Kind::Hypertext: {
-        const bool notes = row.name == usage_notes_view;
-        auto *view = new HypertextView(container, notes, desktop, row.name == link_bar_view);
-        view->set_style_sheet(default_style_sheet);
-        view->set_content(row.text);
-        if (row.name == link_bar_view)
-            link_bar = view;
+        auto *view = new HypertextView(container, row, desktop);
+        if (row.look == Look::Scrolling)
+            link_bar_view = view;
         return view;
     }
     }
@@ -238,36 +218,31 @@ void MainWindow::write(std::string_view name, std::string_view text)
     edit->setCursorPosition(0); // a long result shows its beginning
 }
 
-BarRect MainWindow::window_outer() const
+Rect MainWindow::window_frame() const
 {
     const QRect frame = frameGeometry();
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
-BarRect MainWindow::bar() const
+Rect MainWindow::control_rect(std::string_view control) const
 {
-    const QRect r = link_bar->geometry();
+    const QWidget *w = find(control);
+    const QRect r = w ? w->geometry() : QRect();
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
-void MainWindow::set_bar_left(int left)
+void MainWindow::set_control_rect(std::string_view control, Rect rect)
 {
-    link_bar->move(left, link_bar->y());
+    // The link bar is kept at hand: it moves at every scroll tick.
+    QWidget *w = control == link_bar ? link_bar_view : find(control);
+    if (w)
+        w->setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
-void MainWindow::set_bar_top(int top)
+void MainWindow::set_content(std::string_view hypertext, std::string_view html)
 {
-    link_bar->move(link_bar->x(), top);
-}
-
-void MainWindow::set_bar_width(int width)
-{
-    link_bar->resize(width, link_bar->height());
-}
-
-void MainWindow::set_bar_content(std::string_view html)
-{
-    link_bar->set_content(html);
+    if (HypertextView *view = this->hypertext(hypertext))
+        view->set_content(html);
 }
 
 void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
@@ -276,10 +251,17 @@ void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
         t->set_period(milliseconds);
 }
 
-ScreenPoint MainWindow::pointer() const
+Size MainWindow::screen_size() const
 {
-    const PointerPosition p = desktop.cursor_position();
-    return {p.x, p.y};
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    return {size.width(), size.height()};
+}
+
+void MainWindow::set_picture(std::string_view picture, const RgbImage &image)
+{
+    if (auto *banner = dynamic_cast<BannerView *>(find(picture)))
+        banner->set_picture(image);
 }
 
 std::string MainWindow::focused_control() const
@@ -300,6 +282,15 @@ void MainWindow::focus_control(std::string_view control)
 {
     if (QWidget *w = find(control))
         w->setFocus(Qt::TabFocusReason);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        focus_memory.deactivated(*this);
+    else if (event->type() == QEvent::WindowActivate)
+        focus_memory.activated(*this);
+    return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input.h"
 #include "layout.h"
 #include "window_host.h"
 
@@ -36,27 +37,28 @@ public:
     void write(std::string_view name, std::string_view text) override;
 
     // LinkBarHost
-    int client_width() const override { return width(); }
-    int client_height() const override { return height(); }
-    BarRect window_outer() const override;
-    std::string tag_text() const override { return tag; }
-    BarRect bar() const override;
-    void set_bar_left(int left) override;
-    void set_bar_top(int top) override;
-    void set_bar_width(int width) override;
-    void set_bar_content(std::string_view html) override;
+    Size client_size() const override { return {width(), height()}; }
+    Rect window_frame() const override;
+    Rect control_rect(std::string_view control) const override;
+    void set_control_rect(std::string_view control, Rect rect) override;
+    void set_content(std::string_view hypertext, std::string_view html) override;
     void set_timer_period(std::string_view timer, int milliseconds) override;
-    ScreenPoint pointer() const override;
+    ScreenPoint pointer() const override { return desktop.cursor_position(); }
 
     // WindowHost
     Platform &platform() const override { return desktop; }
+    Size screen_size() const override;
+    void move_window(ScreenPoint top_left) override { move(top_left.x, top_left.y); }
+    void show_window() override { show(); }
     void close_window() override { close(); }
-    void start_window_move() override { move_window(windowHandle()); }
+    void start_window_move() override { move_by_system(windowHandle()); }
+    void set_picture(std::string_view picture, const RgbImage &image) override;
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control) override;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,9 +68,9 @@ private:
     QWidget *find(std::string_view name) const;
 
     Platform &desktop;
-    WindowMove move_window;
-    HypertextView *link_bar = nullptr; // moved at every scroll tick
-    std::string tag;
+    WindowMove move_by_system;
+    HypertextView *link_bar_view = nullptr; // moved at every scroll tick
+    FocusMemory focus_memory;
     QHash<QString, QWidget *> controls;
     QHash<QString, IntervalTimer *> timers;
     QHash<QString, QLineEdit *> fields;

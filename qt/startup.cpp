@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "events.h"
+#include "open_window.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ void prepare_toolkit(QApplication &app)
 std::unique_ptr<MainWindow> create_main_window(Platform &platform, WindowMove move)
 {
     auto window = std::make_unique<MainWindow>(platform, std::move(move));
-    raise_event(*window, {}, Event::Created);
+    prepare_main_window(*window);
     return window;
 }
 
@@ -53,7 +53,7 @@ int run_program(int argc, char **argv)
     prepare_toolkit(app);
     const std::unique_ptr<Platform> platform = make_desktop_platform();
     const std::unique_ptr<MainWindow> window = create_main_window(*platform);
-    window->show();
+    show_main_window(*window);
     ReturnStartUpMemory trim;
     window->installEventFilter(&trim);
     return app.exec();

@@ -32,8 +32,9 @@ COLORREF colour_ref(std::uint32_t rgb)
 
 } // namespace
 
-HypertextWindow::HypertextWindow(HWND parent, RECT rect, bool bordered, Platform &platform, int dpi)
-    : view(measure, bordered, dpi)
+HypertextWindow::HypertextWindow(HWND parent, RECT rect, const ControlSpec &row, Platform &platform,
+                                 int dpi)
+    : view(measure, row, dpi)
     , platform(platform)
 {
     register_class(&procedure);
@@ -53,12 +54,6 @@ void HypertextWindow::changed()
 {
     stale = true;
     InvalidateRect(window, nullptr, FALSE);
-}
-
-void HypertextWindow::set_style_sheet(std::string_view sheet)
-{
-    view.set_style_sheet(sheet);
-    changed();
 }
 
 void HypertextWindow::set_content(std::string_view content)

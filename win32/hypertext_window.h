@@ -9,7 +9,8 @@
 
 namespace parvelo {
 class Platform;
-}
+struct ControlSpec;
+} // namespace parvelo
 
 namespace parvelo::win32 {
 
@@ -18,14 +19,14 @@ namespace parvelo::win32 {
 class HypertextWindow
 {
 public:
-    HypertextWindow(HWND parent, RECT rect, bool bordered, Platform &platform, int dpi);
+    // The view of a row of the layout table.
+    HypertextWindow(HWND parent, RECT rect, const ControlSpec &row, Platform &platform, int dpi);
     ~HypertextWindow();
     HypertextWindow(const HypertextWindow &) = delete;
     HypertextWindow &operator=(const HypertextWindow &) = delete;
 
     HWND handle() const { return window; }
     const HypertextModel &model() const { return view; }
-    void set_style_sheet(std::string_view sheet);
     void set_content(std::string_view content);
 
 private:

@@ -1,11 +1,8 @@
 #include "main_window.h"
 
-#include "assets.h"
 #include "events.h"
 #include "hypertext_window.h"
 #include "input.h"
-#include "jpeg.h"
-#include "links.h"
 #include "picture_window.h"
 #include "platform.h"
 #include "resources.h"
@@ -41,7 +38,9 @@ NativeKind native_kind(const ControlSpec &row)
         // SS_NOTIFY: a label takes its own presses, which start the window's move.
         return {L"STATIC", child | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY, 0};
     case Kind::Edit:
-        return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL | (row.centred ? ES_CENTER : ES_LEFT),
+        return {L"EDIT",
+                child | WS_TABSTOP | ES_AUTOHSCROLL
+                    | (row.look == Look::Centred ? ES_CENTER : ES_LEFT),
                 WS_EX_CLIENTEDGE};
     case Kind::Button:
         return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
@@ -102,9 +101,7 @@ void system_window_move(HWND window)
 MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move)
     : desktop(platform)
     , scale(dpi)
-    , move_window(std::move(move))
-    , tag(shipped_link_list())
-    , timers{{{"时钟1", 1, {}}, {"时钟2", 2, {}}}}
+    , move_by_system(std::move(move))
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     static const ATOM atom = [instance] {
@@ -125,16 +122,14 @@ MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move)
     (void)atom;
 
     const int width = scaled(window_outer_width, dpi), height = scaled(window_outer_height, dpi);
-    const ScreenPosition at = centred_position(GetSystemMetrics(SM_CXSCREEN),
-                                               GetSystemMetrics(SM_CYSCREEN), width, height);
-    // A tool window's narrow caption, and still a button on the taskbar.
+    // A tool window's narrow caption, and still a button on the taskbar. Start-up places it.
     window = CreateWindowExW(
         WS_EX_TOOLWINDOW | WS_EX_APPWINDOW, class_name, widen(window_title).c_str(),
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, at.left, at.top,
-        width, height, nullptr, nullptr, instance, this);
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0, width,
+        height, nullptr, nullptr, instance, this);
     // Its size was limited to the screen's before the window could answer for its own
     // limits: set it again now that it can.
-    SetWindowPos(window, nullptr, at.left, at.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     for (const ControlSpec &row : window_layout())
         create_control(row);
     // The focus goes to its first control when the window is first activated.
@@ -148,10 +143,9 @@ MainWindow::~MainWindow()
     }
 }
 
-HFONT MainWindow::font_for(FontSpec wanted)
+HFONT MainWindow::font_for(FontSpec stored)
 {
-    if (wanted.pixels == 0)
-        wanted = {12, false}; // SimSun at 12 px, as Chinese Windows draws its controls
+    const FontSpec wanted = font_of(stored);
     for (const auto &[made, font] : fonts)
         if (made.pixels == wanted.pixels && made.bold == wanted.bold)
             return font.get();
@@ -159,31 +153,31 @@ HFONT MainWindow::font_for(FontSpec wanted)
     return fonts.back().second.get();
 }
 
-RECT MainWindow::scaled_rect(int left, int top, int width, int height) const
+RECT MainWindow::scaled_rect(Rect r) const
 {
-    const int l = scaled(left, scale), t = scaled(top, scale);
-    return {l, t, l + scaled(width, scale), t + scaled(height, scale)};
+    const int l = scaled(r.left, scale), t = scaled(r.top, scale);
+    return {l, t, l + scaled(r.width, scale), t + scaled(r.height, scale)};
 }
 
 void MainWindow::create_control(const ControlSpec &row)
 {
-    if (row.kind == Kind::Timer)
+    if (row.kind == Kind::Timer) {
+        timers.push_back({row.name, timers.size() + 1, {}});
         return;
+    }
     const HWND parent = row.container ? control(row.container) : window;
-    const RECT r = scaled_rect(row.left, row.top, row.width, row.height);
+    const Rect at = {row.left, row.top, row.width, row.height};
+    const RECT r = scaled_rect(at);
     HWND made = nullptr;
     if (row.kind == Kind::Hypertext) {
-        const bool notes = row.name == usage_notes_view;
-        views.push_back(std::make_unique<HypertextWindow>(parent, r, notes, desktop, scale));
-        views.back()->set_style_sheet(default_style_sheet);
-        views.back()->set_content(row.text);
+        views.push_back(std::make_unique<HypertextWindow>(parent, r, row, desktop, scale));
         made = views.back()->handle();
-        if (row.name == link_bar_view) {
-            link_bar = views.back().get();
-            bar_rect = {row.left, row.top, row.width, row.height};
+        if (row.look == Look::Scrolling) {
+            link_bar_view = views.back().get();
+            link_bar_rect = at;
         }
     } else if (row.kind == Kind::Picture) {
-        banner = std::make_unique<PictureWindow>(parent, r, decode_jpeg(banner_jpeg()), scale);
+        banner = std::make_unique<PictureWindow>(parent, r, scale);
         made = banner->handle();
     } else {
         const NativeKind native = native_kind(row);
@@ -277,21 +271,14 @@ void MainWindow::write(std::string_view name, std::string_view text)
         SetWindowTextW(edit, widen(text).c_str()); // shows the beginning of a long text
 }
 
-int MainWindow::client_width() const
+Size MainWindow::client_size() const
 {
     RECT r = {};
     GetClientRect(window, &r);
-    return unscaled(r.right, scale);
+    return {unscaled(r.right, scale), unscaled(r.bottom, scale)};
 }
 
-int MainWindow::client_height() const
-{
-    RECT r = {};
-    GetClientRect(window, &r);
-    return unscaled(r.bottom, scale);
-}
-
-BarRect MainWindow::window_outer() const
+Rect MainWindow::window_frame() const
 {
     RECT r = {};
     GetWindowRect(window, &r);
@@ -299,34 +286,42 @@ BarRect MainWindow::window_outer() const
             unscaled(r.bottom - r.top, scale)};
 }
 
-void MainWindow::place_bar(UINT flags)
+Rect MainWindow::control_rect(std::string_view name) const
 {
-    const RECT r = scaled_rect(bar_rect.left, bar_rect.top, bar_rect.width, bar_rect.height);
-    SetWindowPos(link_bar->handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    if (name == link_bar)
+        return link_bar_rect;
+    const HWND w = control(name);
+    if (!w)
+        return {};
+    RECT r = {};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT *>(&r), 2);
+    return {unscaled(r.left, scale), unscaled(r.top, scale), unscaled(r.right - r.left, scale),
+            unscaled(r.bottom - r.top, scale)};
 }
 
-void MainWindow::set_bar_left(int left)
+void MainWindow::set_control_rect(std::string_view name, Rect rect)
 {
-    bar_rect.left = left;
-    place_bar(SWP_NOSIZE); // every scroll tick: a move alone is cheapest
+    const HWND w = name == link_bar ? link_bar_view->handle() : control(name);
+    if (!w)
+        return;
+    // The link bar's own rectangle is kept in the core's pixels, so that its 5 px steps
+    // add up exactly at any scale; a move alone, as at every scroll tick, is cheapest.
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (name == link_bar) {
+        if (rect.width == link_bar_rect.width && rect.height == link_bar_rect.height)
+            flags |= SWP_NOSIZE;
+        link_bar_rect = rect;
+    }
+    const RECT r = scaled_rect(rect);
+    SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
 }
 
-void MainWindow::set_bar_top(int top)
+void MainWindow::set_content(std::string_view name, std::string_view html)
 {
-    bar_rect.top = top;
-    place_bar(SWP_NOSIZE);
-}
-
-void MainWindow::set_bar_width(int width)
-{
-    bar_rect.width = width;
-    place_bar(SWP_NOMOVE);
-}
-
-void MainWindow::set_bar_content(std::string_view html)
-{
-    link_bar->set_content(html);
+    for (const auto &view : views)
+        if (view->handle() == control(name))
+            view->set_content(html);
 }
 
 void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
@@ -349,8 +344,32 @@ void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
 
 ScreenPoint MainWindow::pointer() const
 {
-    const PointerPosition p = desktop.cursor_position();
+    const ScreenPoint p = desktop.cursor_position();
     return {unscaled(p.x, scale), unscaled(p.y, scale)};
+}
+
+Size MainWindow::screen_size() const
+{
+    return {unscaled(GetSystemMetrics(SM_CXSCREEN), scale),
+            unscaled(GetSystemMetrics(SM_CYSCREEN), scale)};
+}
+
+void MainWindow::move_window(ScreenPoint top_left)
+{
+    SetWindowPos(window, nullptr, scaled(top_left.x, scale), scaled(top_left.y, scale), 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+void MainWindow::show_window()
+{
+    ShowWindow(window, show_command);
+    UpdateWindow(window);
+}
+
+void MainWindow::set_picture(std::string_view name, const RgbImage &image)
+{
+    if (banner && banner->handle() == control(name))
+        banner->set_picture(image);
 }
 
 void MainWindow::close_window()
@@ -427,19 +446,16 @@ LRESULT MainWindow::on_min_max_info(WPARAM, LPARAM l)
 
 LRESULT MainWindow::on_activate(WPARAM w, LPARAM)
 {
-    if (LOWORD(w) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (spec_of(focus))
-            last_focus = focus;
-    } else if (!IsIconic(window)) {
-        restore_focus(*this, name_of(last_focus));
-    }
+    if (LOWORD(w) == WA_INACTIVE)
+        focus_memory.deactivated(*this);
+    else if (!IsIconic(window))
+        focus_memory.activated(*this);
     return 0;
 }
 
 LRESULT MainWindow::on_set_focus(WPARAM, LPARAM)
 {
-    restore_focus(*this, name_of(last_focus));
+    focus_memory.activated(*this);
     return 0;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "gdi.h"
+#include "input.h"
 #include "interval_timer.h"
 #include "layout.h"
 #include "window_host.h"
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +41,9 @@ public:
     const HypertextWindow *hypertext(std::string_view name) const;
     const PictureWindow *picture() const { return banner.get(); }
     int timer_period(std::string_view timer) const;
+    // How the window is first shown: as the program was asked to start (SW_SHOW, or
+    // minimised, or maximised from a shortcut).
+    void set_show_command(int command) { show_command = command; }
 
     // The window's rules that come before a message is dispatched: its keys and left
     // presses. True when the message has been dealt with and goes no further.
@@ -51,22 +54,22 @@ public:
     void write(std::string_view name, std::string_view text) override;
 
     // LinkBarHost
-    int client_width() const override;
-    int client_height() const override;
-    BarRect window_outer() const override;
-    std::string tag_text() const override { return tag; }
-    BarRect bar() const override { return bar_rect; }
-    void set_bar_left(int left) override;
-    void set_bar_top(int top) override;
-    void set_bar_width(int width) override;
-    void set_bar_content(std::string_view html) override;
+    Size client_size() const override;
+    Rect window_frame() const override;
+    Rect control_rect(std::string_view control) const override;
+    void set_control_rect(std::string_view control, Rect rect) override;
+    void set_content(std::string_view hypertext, std::string_view html) override;
     void set_timer_period(std::string_view timer, int milliseconds) override;
     ScreenPoint pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return desktop; }
+    Size screen_size() const override;
+    void move_window(ScreenPoint top_left) override;
+    void show_window() override;
     void close_window() override;
-    void start_window_move() override { move_window(window); }
+    void start_window_move() override { move_by_system(window); }
+    void set_picture(std::string_view picture, const RgbImage &image) override;
     std::string focused_control() const override { return name_of(GetFocus()); }
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control) override;
@@ -90,9 +93,8 @@ private:
     static const Route routes[];
 
     void create_control(const ControlSpec &row);
-    HFONT font_for(FontSpec wanted);
-    RECT scaled_rect(int left, int top, int width, int height) const;
-    void place_bar(UINT flags);
+    HFONT font_for(FontSpec stored);
+    RECT scaled_rect(Rect r) const;
     const ControlSpec *spec_of(HWND control) const;
 
     LRESULT on_command(WPARAM w, LPARAM l);
@@ -107,19 +109,20 @@ private:
 
     Platform &desktop;
     int scale;
-    WindowMove move_window;
-    std::string tag;
+    WindowMove move_by_system;
     HWND window = nullptr;
     WNDPROC group_box_procedure = nullptr;
     std::map<std::string, HWND, std::less<>> controls;
     std::map<HWND, const ControlSpec *> rows;
     std::vector<std::pair<FontSpec, Font>> fonts;
     std::vector<std::unique_ptr<HypertextWindow>> views;
-    HypertextWindow *link_bar = nullptr; // moved at every scroll tick
     std::unique_ptr<PictureWindow> banner;
-    std::array<Timer, 2> timers;
-    BarRect bar_rect = {};
-    HWND last_focus = nullptr;
+    std::vector<Timer> timers; // one a timer row of the table
+    // The link bar, kept at hand with its rectangle: it moves at every scroll tick.
+    HypertextWindow *link_bar_view = nullptr;
+    Rect link_bar_rect = {};
+    FocusMemory focus_memory;
+    int show_command = SW_SHOW;
 };
 
 } // namespace parvelo::win32

@@ -12,9 +12,28 @@ constexpr wchar_t class_name[] = L"ParveloPicture";
 
 } // namespace
 
-PictureWindow::PictureWindow(HWND parent, RECT rect, const RgbImage &picture, int dpi)
+PictureWindow::PictureWindow(HWND parent, RECT rect, int dpi)
     : dpi(dpi)
 {
+    static const ATOM atom = [] {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS; // the second press of a double click is no press
+        wc.lpfnWndProc = &procedure;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = class_name;
+        return RegisterClassExW(&wc);
+    }();
+    (void)atom;
+    window = CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect.left,
+                             rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                             nullptr, GetModuleHandleW(nullptr), this);
+}
+
+void PictureWindow::set_picture(const RgbImage &picture)
+{
+    bits.clear();
     if (!picture.empty()) {
         const std::size_t stride = (3 * static_cast<std::size_t>(picture.width) + 3) & ~3u;
         bits.resize(stride * static_cast<std::size_t>(picture.height));
@@ -34,20 +53,7 @@ PictureWindow::PictureWindow(HWND parent, RECT rect, const RgbImage &picture, in
         info.bmiHeader.biBitCount = 24;
         info.bmiHeader.biCompression = BI_RGB;
     }
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc = {};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS; // the second press of a double click is no press
-        wc.lpfnWndProc = &procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = class_name;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
-    window = CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect.left,
-                             rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                             nullptr, GetModuleHandleW(nullptr), this);
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void PictureWindow::paint(HWND target) const

@@ -15,11 +15,12 @@ namespace parvelo::win32 {
 class PictureWindow
 {
 public:
-    PictureWindow(HWND parent, RECT rect, const RgbImage &picture, int dpi);
+    PictureWindow(HWND parent, RECT rect, int dpi);
     PictureWindow(const PictureWindow &) = delete;
     PictureWindow &operator=(const PictureWindow &) = delete;
 
     HWND handle() const { return window; }
+    void set_picture(const RgbImage &picture);
     bool has_picture() const { return !bits.empty(); }
 
 private:

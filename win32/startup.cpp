@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "events.h"
 #include "message_loop.h"
+#include "open_window.h"
 #include "platform.h"
 
 namespace parvelo::win32 {
@@ -15,7 +15,7 @@ int screen_dpi()
 std::unique_ptr<MainWindow> create_main_window(Platform &platform, int dpi, WindowMove move)
 {
     auto window = std::make_unique<MainWindow>(platform, dpi, std::move(move));
-    raise_event(*window, {}, Event::Created);
+    prepare_main_window(*window);
     return window;
 }
 
@@ -23,8 +23,8 @@ int run_program(int show_command)
 {
     const std::unique_ptr<Platform> platform = make_desktop_platform();
     const std::unique_ptr<MainWindow> window = create_main_window(*platform);
-    ShowWindow(window->handle(), show_command);
-    UpdateWindow(window->handle());
+    window->set_show_command(show_command);
+    show_main_window(*window);
     return run_message_loop(*window);
 }
 

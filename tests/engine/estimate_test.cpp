@@ -1,4 +1,5 @@
 #include "estimate.h"
+#include "fake_window.h"
 #include "presets.h"
 #include "worked_examples.h"
 
@@ -13,27 +14,13 @@ using namespace parvelo;
 
 namespace {
 
-class MemoryFields : public Fields
+// The window's fields, holding `texts`.
+fakes::FakeWindow fields_holding(std::map<std::string, std::string, std::less<>> texts)
 {
-public:
-    MemoryFields(std::map<std::string, std::string, std::less<>> texts)
-        : texts(std::move(texts))
-    {}
-
-    std::string read(std::string_view name) const override
-    {
-        const auto it = texts.find(name);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void write(std::string_view name, std::string_view text) override
-    {
-        texts.insert_or_assign(std::string(name), std::string(text));
-        written.emplace_back(name);
-    }
-
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> written;
-};
+    fakes::FakeWindow fields;
+    fields.texts = std::move(texts);
+    return fields;
+}
 
 const BoardPreset &preset(std::string_view button)
 {
@@ -108,7 +95,7 @@ TEST(ComputeEstimate, EachPresetOnFiveByTwo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
-        MemoryFields fields({{"长", "5"}, {"高", "2"}});
+        fakes::FakeWindow fields = fields_holding({{"长", "5"}, {"高", "2"}});
         compute_estimate(preset(c.button), fields);
         for (std::size_t i = 0; i < c.results.size(); ++i)
             EXPECT_EQ(fields.read(result_order[i]), c.results[i]) << result_order[i];
@@ -124,7 +111,7 @@ TEST(ComputeEstimate, WorkedExamples)
 {
     for (const fakes::WorkedExample &example : fakes::worked_examples) {
         SCOPED_TRACE(example.button);
-        MemoryFields fields({example.inputs.begin(), example.inputs.end()});
+        fakes::FakeWindow fields = fields_holding({example.inputs.begin(), example.inputs.end()});
         compute_estimate(preset(example.button), fields);
         for (const auto &[name, text] : example.results)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -191,7 +178,7 @@ TEST(ComputeEstimate, Edges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        MemoryFields fields(c.inputs);
+        fakes::FakeWindow fields = fields_holding(c.inputs);
         compute_estimate(preset(c.button), fields);
         for (const auto &[name, text] : c.expected)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -203,28 +190,16 @@ TEST(ComputeEstimate, Edges)
     }
 }
 
-// A field that shows something other than what was written: every later step must
-// work with what the field shows.
-class RewritingFields : public MemoryFields
-{
-public:
-    using MemoryFields::MemoryFields;
-    void write(std::string_view name, std::string_view text) override
-    {
-        const auto shown = shows.find(name);
-        MemoryFields::write(name, shown == shows.end() ? text : shown->second);
-    }
-    std::map<std::string, std::string, std::less<>> shows;
-};
-
 TEST(ComputeEstimate, LaterStepsReadResultsBackFromTheirFields)
 {
-    RewritingFields fields({{"长", "5"},
-                            {"高", "2"},
-                            {"板单价", "1"},
-                            {"电源单价", "1000"},
-                            {"边框单价", "1"},
-                            {"报价", "10"}});
+    // Fields that show something other than what was written: every later step must
+    // work with what the field shows.
+    fakes::FakeWindow fields = fields_holding({{"长", "5"},
+                                               {"高", "2"},
+                                               {"板单价", "1"},
+                                               {"电源单价", "1000"},
+                                               {"边框单价", "1"},
+                                               {"报价", "10"}});
     fields.shows = {{"板长", "4"}, {"电源块数", "0.5"}, {"边框长", "100"}, {"整屏面积", "7"}};
     compute_estimate(preset("按钮1"), fields);
     EXPECT_EQ(fields.read("单元板"), "48");   // 4 x 12

@@ -1,7 +1,6 @@
 #include "estimate.h"
 #include "events.h"
 #include "fake_window.h"
-#include "links.h"
 #include "presets.h"
 
 #include <gtest/gtest.h>
@@ -37,29 +36,27 @@ TEST(EventTable, WorkedExampleThroughTheTable)
 TEST(EventTable, LaunchesAndTicks)
 {
     fakes::FakeWindow window;
-    window.tag = shipped_link_list();
 
     ASSERT_TRUE(raise_event(window, {}, Event::Created));
-    EXPECT_EQ(window.bar_rect.left, 910);
-    EXPECT_EQ(window.bar_rect.width, 792);
+    EXPECT_EQ(window.bar().left, 910);
+    EXPECT_EQ(window.bar().width, 792);
+    EXPECT_EQ(window.bar_content().find("  <a href=http://www.tolvenar.example/>官方主页</a>  "),
+              0u);
     const std::vector<std::pair<std::string, int>> started = {{"时钟1", 180}, {"时钟2", 180}};
     EXPECT_EQ(window.periods, started);
 
     ASSERT_TRUE(raise_event(window, "时钟1", Event::Tick));
-    EXPECT_EQ(window.bar_rect.left, 905);
+    EXPECT_EQ(window.bar().left, 905);
     ASSERT_TRUE(raise_event(window, "时钟2", Event::Tick));
     EXPECT_EQ(window.periods.back(), (std::pair<std::string, int>{"时钟1", 180}));
 
     ASSERT_TRUE(raise_event(window, "按钮10", Event::Clicked));
     ASSERT_TRUE(raise_event(window, "按钮10", Event::Clicked));
-    const std::vector<std::string> two(2, R"(c:\windows\system32\calc.exe)");
-    EXPECT_EQ(window.desktop.processes, two); // one calculator per click
+    EXPECT_EQ(window.desktop.calculators, 2); // one calculator per click
 
     ASSERT_TRUE(raise_event(window, "图片框1", Event::LeftPress));
-    ASSERT_EQ(window.desktop.shell_calls.size(), 1u);
-    EXPECT_EQ(window.desktop.shell_calls[0].file, "explorer.exe");
-    EXPECT_EQ(window.desktop.shell_calls[0].parameters, banner_address);
-    EXPECT_EQ(window.desktop.shell_calls[0].show, ShowState::ShowNormal);
+    EXPECT_EQ(window.desktop.pages, std::vector<std::string>{banner_address});
+    EXPECT_TRUE(window.desktop.links.empty());
 }
 
 TEST(EventTable, NothingElseHasAnOperation)
@@ -80,8 +77,8 @@ TEST(EventTable, NothingElseHasAnOperation)
         EXPECT_FALSE(raise_event(window, c.control, c.event));
         EXPECT_TRUE(window.written.empty());
         EXPECT_TRUE(window.periods.empty());
-        EXPECT_TRUE(window.desktop.processes.empty());
-        EXPECT_TRUE(window.desktop.shell_calls.empty());
+        EXPECT_EQ(window.desktop.calculators, 0);
+        EXPECT_TRUE(window.desktop.pages.empty());
     }
 }
 
@@ -91,7 +88,8 @@ TEST(EventTable, AFailedLaunchReportsNothing)
     window.desktop.succeed = false;
     raise_event(window, "按钮10", Event::Clicked);
     raise_event(window, "图片框1", Event::LeftPress);
-    EXPECT_EQ(window.desktop.processes.size(), 1u);
+    EXPECT_EQ(window.desktop.calculators, 1);
+    EXPECT_EQ(window.desktop.pages.size(), 1u);
     EXPECT_EQ(window.closes, 0);
     EXPECT_TRUE(window.written.empty());
 }

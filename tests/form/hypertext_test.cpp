@@ -196,15 +196,10 @@ TEST_F(ModelTest, PressOpensOnlyALinksTarget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
-        desktop.shell_calls.clear();
+        desktop.links.clear();
         press_link(model, desktop, c.x, 8);
-        std::vector<std::string> opened;
-        for (const auto &call : desktop.shell_calls) {
-            opened.push_back(call.file);
-            EXPECT_EQ(call.parameters, "");
-            EXPECT_EQ(call.show, ShowState::Show);
-        }
-        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(desktop.links, c.opened);
+        EXPECT_TRUE(desktop.pages.empty());
     }
 }
 

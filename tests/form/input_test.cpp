@@ -96,15 +96,58 @@ TEST(LeftPress, DragToMoveByControlKind)
         {"板长", false, true, false},
         {"按钮10", false, true, false}, // a press is not a click
         {"简单超文本框2", false, true, false},
+        {"标签99", false, true, false}, // not a control of the table: none of the window's
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
         fakes::FakeWindow window;
         EXPECT_EQ(left_press(window, c.control), c.goes_on);
         EXPECT_EQ(window.moves, c.moves ? 1 : 0);
-        EXPECT_EQ(window.desktop.shell_calls.size(), c.opens_banner ? 1u : 0u);
-        EXPECT_TRUE(window.desktop.processes.empty());
+        EXPECT_EQ(window.desktop.pages.size(), c.opens_banner ? 1u : 0u);
+        EXPECT_EQ(window.desktop.calculators, 0);
     }
+}
+
+TEST(FocusMemory, TheFocusComesBackWhereItWas)
+{
+    struct Case
+    {
+        const char *before;      // the focus when another window takes the activation
+        const char *while_away;  // what the window reports while it is not active
+        const char *unfocusable; // a control that can no longer take it on return
+        const char *after;
+    };
+    const Case cases[] = {
+        {"板单价", "", "", "板单价"},
+        {"按钮10", "", "", "按钮10"},
+        {"", "", "", "按钮1"},             // none yet: the first of the tab order
+        {"板单价", "", "板单价", "按钮1"}, // gone meanwhile: the first that can take it
+        {"板单价", "高", "", "板单价"},    // the deactivation is what counts
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before);
+        fakes::FakeWindow window;
+        FocusMemory memory;
+        window.focus = c.before;
+        memory.deactivated(window);
+        window.focus = c.while_away;
+        if (*c.unfocusable)
+            window.unfocusable.insert(c.unfocusable);
+        memory.activated(window);
+        EXPECT_EQ(window.focus, c.after);
+    }
+}
+
+TEST(FocusMemory, ADeactivationWithoutOurFocusKeepsTheLastOne)
+{
+    fakes::FakeWindow window;
+    FocusMemory memory;
+    window.focus = "长";
+    memory.deactivated(window);
+    window.focus = "";
+    memory.deactivated(window); // a second one, the focus already elsewhere
+    memory.activated(window);
+    EXPECT_EQ(window.focus, "长");
 }
 
 } // namespace

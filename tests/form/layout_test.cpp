@@ -37,7 +37,7 @@ TEST(Centring, TruncatesAndMayOverflowTheScreen)
     struct Case
     {
         int width, height;
-        ScreenPosition expected;
+        ScreenPoint expected;
     };
     const Case cases[] = {
         {1024, 768, {54, 138}},
@@ -47,14 +47,14 @@ TEST(Centring, TruncatesAndMayOverflowTheScreen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
-        const ScreenPosition at = centred_position(c.width, c.height);
-        EXPECT_EQ(at.left, c.expected.left);
-        EXPECT_EQ(at.top, c.expected.top);
+        const ScreenPoint at = centred_position(c.width, c.height);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
     }
     // At 144 dpi the window is 1374 x 737.
-    const ScreenPosition large = centred_position(1920, 1080, scaled(916, 144), scaled(491, 144));
-    EXPECT_EQ(large.left, 273);
-    EXPECT_EQ(large.top, 171);
+    const ScreenPoint large = centred_position(1920, 1080, scaled(916, 144), scaled(491, 144));
+    EXPECT_EQ(large.x, 273);
+    EXPECT_EQ(large.y, 171);
 }
 
 TEST(Scaled, RoundsToNearest)

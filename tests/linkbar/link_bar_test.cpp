@@ -1,3 +1,4 @@
+#include "fake_window.h"
 #include "link_bar.h"
 #include "links.h"
 
@@ -11,35 +12,7 @@ using namespace parvelo;
 
 namespace {
 
-class FakeHost final : public LinkBarHost
-{
-public:
-    int client_width() const override { return client.width; }
-    int client_height() const override { return client.height; }
-    BarRect window_outer() const override { return outer; }
-    std::string tag_text() const override { return tag; }
-    BarRect bar() const override { return bar_rect; }
-    void set_bar_left(int left) override { bar_rect.left = left; }
-    void set_bar_top(int top) override { bar_rect.top = top; }
-    void set_bar_width(int width) override { bar_rect.width = width; }
-    void set_bar_content(std::string_view html) override { content = html; }
-    void set_timer_period(std::string_view timer, int ms) override
-    {
-        periods.emplace_back(std::string(timer), ms);
-    }
-    ScreenPoint pointer() const override { return cursor; }
-
-    struct
-    {
-        int width = 910, height = 466;
-    } client;
-    BarRect outer{54, 138, 916, 491};
-    std::string tag;
-    BarRect bar_rect{487, 448, 33, 16};
-    std::string content;
-    std::vector<std::pair<std::string, int>> periods;
-    ScreenPoint cursor{0, 0};
-};
+using FakeHost = fakes::FakeWindow;
 
 using Segments = std::vector<std::string_view>;
 
@@ -74,12 +47,11 @@ TEST(SplitText, SeparatorCases)
 TEST(BuildLinkBar, ShippedList)
 {
     FakeHost host;
-    host.tag = shipped_link_list();
-    build_link_bar(host);
-    EXPECT_EQ(host.bar_rect.left, 910);
-    EXPECT_EQ(host.bar_rect.top, 446);
-    EXPECT_EQ(host.bar_rect.width, 792);
-    EXPECT_EQ(host.bar_rect.height, 16);
+    build_link_bar(host, shipped_link_list());
+    EXPECT_EQ(host.bar().left, 910);
+    EXPECT_EQ(host.bar().top, 446);
+    EXPECT_EQ(host.bar().width, 792);
+    EXPECT_EQ(host.bar().height, 16);
 
     const char *labels[] = {
         "官方主页",     "下载新版本",          "论坛反馈",           "淘宝旺旺咨询", "QQ客服在线  ",
@@ -87,14 +59,14 @@ TEST(BuildLinkBar, ShippedList)
     std::size_t from = 0;
     for (const char *label : labels) {
         SCOPED_TRACE(label);
-        const std::size_t at = host.content.find(std::string(">") + label + "</a>  ", from);
+        const std::size_t at = host.bar_content().find(std::string(">") + label + "</a>  ", from);
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(host.content.compare(from, 10, "  <a href="), 0);
+        EXPECT_EQ(host.bar_content().compare(from, 10, "  <a href="), 0);
         from = at + 1 + std::string(label).size() + 6;
     }
-    EXPECT_EQ(from, host.content.size());
-    EXPECT_NE(host.content.find("<a href= tencent://message/?uin="), std::string::npos);
-    EXPECT_NE(host.content.find(".htm >下载新版本</a>"), std::string::npos);
+    EXPECT_EQ(from, host.bar_content().size());
+    EXPECT_NE(host.bar_content().find("<a href= tencent://message/?uin="), std::string::npos);
+    EXPECT_NE(host.bar_content().find(".htm >下载新版本</a>"), std::string::npos);
 
     const std::vector<std::pair<std::string, int>> timers = {{"时钟1", 180}, {"时钟2", 180}};
     EXPECT_EQ(host.periods, timers);
@@ -125,10 +97,9 @@ TEST(BuildLinkBar, LineCases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FakeHost host;
-        host.tag = c.list;
-        build_link_bar(host);
-        EXPECT_EQ(host.content, c.content);
-        EXPECT_EQ(host.bar_rect.width, c.width);
+        build_link_bar(host, c.list);
+        EXPECT_EQ(host.bar_content(), c.content);
+        EXPECT_EQ(host.bar().width, c.width);
         EXPECT_EQ(host.periods.size(), 2u); // the timers start all the same
     }
 }
@@ -138,12 +109,12 @@ TEST(ScrollStep, FullCycleAndEmptyBar)
     for (const int width : {792, 0, 3}) {
         SCOPED_TRACE(width);
         FakeHost host;
-        host.bar_rect = {910, 446, width, 16};
+        host.bar() = {910, 446, width, 16};
         std::vector<int> lefts;
         const int ticks = (910 + width) / 5 + 2; // a full pass
         for (int i = 0; i < ticks; ++i) {
             scroll_step(host);
-            lefts.push_back(host.bar_rect.left);
+            lefts.push_back(host.bar().left);
         }
         for (int i = 0; i + 1 < ticks; ++i)
             ASSERT_EQ(lefts[i], 910 - 5 * (i + 1)) << i;
@@ -154,10 +125,10 @@ TEST(ScrollStep, FullCycleAndEmptyBar)
 
     // The reset reads the client width at that moment.
     FakeHost host;
-    host.bar_rect = {-800, 446, 792, 16};
+    host.bar() = {-800, 446, 792, 16};
     host.client.width = 700;
     scroll_step(host);
-    EXPECT_EQ(host.bar_rect.left, 700);
+    EXPECT_EQ(host.bar().left, 700);
 }
 
 TEST(HoverCheck, BandEdgesAreOutside)
@@ -183,8 +154,8 @@ TEST(HoverCheck, BandEdgesAreOutside)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y);
         FakeHost host;
-        host.bar_rect = {300, 446, 792, 16};
-        host.cursor = c.pointer;
+        host.bar() = {300, 446, 792, 16};
+        host.desktop.cursor = c.pointer;
         hover_check(host);
         const std::vector<std::pair<std::string, int>> expected = {{"时钟1", c.period}};
         EXPECT_EQ(host.periods, expected);
@@ -194,9 +165,9 @@ TEST(HoverCheck, BandEdgesAreOutside)
 TEST(HoverCheck, ExtremeGeometryDoesNotOverflow)
 {
     FakeHost host;
-    host.outer = {2147483000, 2147483000, 2000, 491};
-    host.bar_rect = {0, 2147483000, 792, 16};
-    host.cursor = {2147483600, 100};
+    host.frame = {2147483000, 2147483000, 2000, 491};
+    host.bar() = {0, 2147483000, 792, 16};
+    host.desktop.cursor = {2147483600, 100};
     hover_check(host);
     EXPECT_EQ(host.periods.back().second, 180);
 }

@@ -17,15 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LaunchTable, CalculatorCommandLineMapsToDesktopCalculators)
+TEST(LaunchTable, DesktopCalculatorsInOrder)
 {
-    const auto programs = programs_for_command_line(R"(c:\windows\system32\calc.exe)");
+    const auto programs = calculators();
     ASSERT_EQ(programs.size(), 6u);
     EXPECT_EQ(programs.front(), "gnome-calculator");
     EXPECT_EQ(programs.back(), "xcalc");
-    // Nothing else is interpreted: no other command line starts anything.
-    EXPECT_TRUE(programs_for_command_line("calc.exe").empty());
-    EXPECT_TRUE(programs_for_command_line(R"(c:\windows\system32\calc.exe & rm -rf ~)").empty());
 }
 
 // A PATH of stand-in programs that write their arguments, one per line, to a file.
@@ -72,39 +69,39 @@ protected:
 
 TEST_F(DesktopTest, CalculatorStartsTheFirstInstalledOne)
 {
-    EXPECT_FALSE(desktop->create_process(R"(c:\windows\system32\calc.exe)")); // none yet
+    EXPECT_FALSE(desktop->start_calculator()); // none yet
     install("kcalc");
     install("xcalc");
-    EXPECT_TRUE(desktop->create_process(R"(c:\windows\system32\calc.exe)"));
+    EXPECT_TRUE(desktop->start_calculator());
     EXPECT_EQ(arguments("kcalc"), "");
     EXPECT_FALSE(fs::exists(folder / "xcalc.args"));
-    EXPECT_FALSE(desktop->create_process("kcalc"));
 }
 
 TEST_F(DesktopTest, AddressesGoWholeToTheOpenerAndNeverThroughAShell)
 {
     install("xdg-open");
     const std::string address = "http://x.example/a b;touch pwned&c=$(id)";
-    EXPECT_TRUE(desktop->shell_open("explorer.exe", address, ShowState::ShowNormal));
+    EXPECT_TRUE(desktop->open_web_page(address));
     EXPECT_EQ(arguments("xdg-open"), address + "\n");
     EXPECT_FALSE(fs::exists(folder / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
 
     fs::remove(folder / "xdg-open.args");
-    EXPECT_TRUE(desktop->shell_open("tencent://message/?uin=1", "", ShowState::Show));
+    EXPECT_TRUE(desktop->open_link("tencent://message/?uin=1"));
     EXPECT_EQ(arguments("xdg-open"), "tencent://message/?uin=1\n");
 
     // An option-like target reaches no program at all.
     fs::remove(folder / "xdg-open.args");
-    EXPECT_FALSE(desktop->shell_open("--help", "", ShowState::Show));
-    EXPECT_FALSE(desktop->shell_open("explorer.exe", "", ShowState::ShowNormal));
+    EXPECT_FALSE(desktop->open_link("--help"));
+    EXPECT_FALSE(desktop->open_web_page("--help"));
+    EXPECT_FALSE(desktop->open_web_page(""));
     EXPECT_FALSE(fs::exists(folder / "xdg-open.args"));
 }
 
 TEST_F(DesktopTest, WithoutTheOpenerABrowserServes)
 {
     install("sensible-browser");
-    EXPECT_TRUE(desktop->shell_open("http://x.example/", "", ShowState::Show));
+    EXPECT_TRUE(desktop->open_link("http://x.example/"));
     EXPECT_EQ(arguments("sensible-browser"), "http://x.example/\n");
 }
 
@@ -115,11 +112,11 @@ TEST(DesktopPointer, ReadsWhereTheWindowSystemPutsIt)
     ASSERT_EQ(xcb_connection_has_error(c), 0) << "the tests run on an X display";
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto desktop = make_desktop_platform();
-    for (const PointerPosition p : {PointerPosition{120, 608}, PointerPosition{3, 4}}) {
+    for (const ScreenPoint p : {ScreenPoint{120, 608}, ScreenPoint{3, 4}}) {
         xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(p.x),
                          static_cast<int16_t>(p.y));
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip
-        const PointerPosition read = desktop->cursor_position();
+        const ScreenPoint read = desktop->cursor_position();
         EXPECT_EQ(read.x, p.x);
         EXPECT_EQ(read.y, p.y);
     }

@@ -50,13 +50,7 @@ protected:
         QApplication::sendEvent(view, &event);
     }
 
-    std::vector<std::string> opened() const
-    {
-        std::vector<std::string> files;
-        for (const auto &call : desktop.shell_calls)
-            files.push_back(call.file);
-        return files;
-    }
+    std::vector<std::string> opened() const { return desktop.links; }
 
     fakes::RecordingPlatform desktop;
     QWidget host;
@@ -92,7 +86,7 @@ TEST_P(ViewTest, PressOpensOnlyALinksTarget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pos.x());
-        desktop.shell_calls.clear();
+        desktop.links.clear();
         press(c.pos, c.button);
         EXPECT_EQ(opened(), c.opened);
     }

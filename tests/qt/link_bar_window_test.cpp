@@ -1,5 +1,6 @@
 #include "hypertext_view.h"
 #include "main_window.h"
+#include "open_window.h"
 #include "qt_timer.h"
 #include "recording_platform.h"
 #include "startup.h"
@@ -57,7 +58,7 @@ TEST_F(LinkBarWindowTest, BuiltBeforeTheWindowShows)
 
 TEST_F(LinkBarWindowTest, ScrollsFivePixelsPerTick)
 {
-    window->show();
+    show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const std::vector<int> lefts = lefts_after_ticks(4);
     ASSERT_EQ(lefts.size(), 4u);
@@ -88,7 +89,7 @@ TEST_F(LinkBarWindowTest, TicksNeverComeEarly)
 
 TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
 {
-    window->show();
+    show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QRect frame = window->frameGeometry();
     const int band_bottom = frame.top() + bar()->y() + 2 * bar()->height();
@@ -110,7 +111,7 @@ TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
 
 TEST_F(LinkBarWindowTest, TicksRepaintOnlyTheBar)
 {
-    window->show();
+    show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     lefts_after_ticks(1);
     QCoreApplication::processEvents();

@@ -4,10 +4,11 @@
 //   parvelo_screenshot <file.png> --grab-screen        (the whole X display, as it is)
 // --example types worked example 1 and presses 按钮1; --ticks runs N scroll ticks and
 // writes a frame every K of them as <file>-<tick>.png.
-#include "inert_platform.h"
 #include "main_window.h"
+#include "open_window.h"
 #include "platform.h"
 #include "qt_timer.h"
+#include "recording_platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -38,9 +39,9 @@ int main(int argc, char **argv)
         return QImage(args[at + 1]).save(path) ? 0 : 1;
     if (grab)
         return QGuiApplication::primaryScreen()->grabWindow(0).save(path) ? 0 : 1;
-    fakes::InertPlatform desktop;
+    fakes::RecordingPlatform desktop;
     auto window = create_main_window(desktop);
-    window->show();
+    show_main_window(*window);
 
     if (args.contains(u"--example"_s)) {
         const char *inputs[][2]

@@ -2,6 +2,7 @@
 #include "events.h"
 #include "layout.h"
 #include "main_window.h"
+#include "open_window.h"
 #include "qt_timer.h"
 #include "recording_platform.h"
 #include "startup.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         window = create_main_window(desktop, [this](QWindow *) { ++moves; });
-        window->show();
+        show_main_window(*window);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -151,17 +152,14 @@ TEST_F(WindowTest, BannerOpensItsPageOncePerPress)
     const QPoint inside = banner->mapTo(window.get(), QPoint(50, 40));
 
     QTest::mouseClick(banner, Qt::LeftButton, Qt::ControlModifier, {5, 5});
-    ASSERT_EQ(desktop.shell_calls.size(), 1u);
-    EXPECT_EQ(desktop.shell_calls[0].file, "explorer.exe");
-    EXPECT_EQ(desktop.shell_calls[0].parameters, banner_address);
-    EXPECT_EQ(desktop.shell_calls[0].show, ShowState::ShowNormal);
+    EXPECT_EQ(desktop.pages, std::vector<std::string>{banner_address});
 
     // Through the window system, as a real double click arrives.
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inside);
-    EXPECT_EQ(desktop.shell_calls.size(), 2u);
+    EXPECT_EQ(desktop.pages.size(), 2u);
 
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inside);
-    EXPECT_EQ(desktop.shell_calls.size(), 2u);
+    EXPECT_EQ(desktop.pages.size(), 2u);
     EXPECT_EQ(moves, 0);
 }
 
@@ -170,8 +168,7 @@ TEST_F(WindowTest, CalculatorButtonStartsOneCalculatorPerClickAndFailsSilently)
     QTest::mouseClick(control("按钮10"), Qt::LeftButton);
     desktop.succeed = false;
     QTest::mouseClick(control("按钮10"), Qt::LeftButton);
-    const std::vector<std::string> expected(2, R"(c:\windows\system32\calc.exe)");
-    EXPECT_EQ(desktop.processes, expected);
+    EXPECT_EQ(desktop.calculators, 2);
     // Nothing to report: no other window appeared.
     QApplication::processEvents();
     for (QWidget *w : QApplication::topLevelWidgets())

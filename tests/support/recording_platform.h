@@ -7,32 +7,33 @@
 
 namespace parvelo::fakes {
 
-// Records every request; answers as told.
+// Records every request and starts nothing; answers as told. With its defaults it also
+// serves the programs that show the window for a picture or a measurement.
 class RecordingPlatform final : public Platform
 {
 public:
-    struct ShellCall
+    bool start_calculator() override
     {
-        std::string file, parameters;
-        ShowState show;
-    };
-
-    bool create_process(const std::string &command_line) override
-    {
-        processes.push_back(command_line);
+        ++calculators;
         return succeed;
     }
-    bool shell_open(const std::string &file, const std::string &parameters, ShowState show) override
+    bool open_web_page(const std::string &address) override
     {
-        shell_calls.push_back({file, parameters, show});
+        pages.push_back(address);
         return succeed;
     }
-    PointerPosition cursor_position() const override { return cursor; }
+    bool open_link(const std::string &target) override
+    {
+        links.push_back(target);
+        return succeed;
+    }
+    ScreenPoint cursor_position() const override { return cursor; }
 
     bool succeed = true;
-    PointerPosition cursor{-10000, -10000};
-    std::vector<std::string> processes;
-    std::vector<ShellCall> shell_calls;
+    ScreenPoint cursor{-10000, -10000}; // far from any window
+    int calculators = 0;
+    std::vector<std::string> pages;
+    std::vector<std::string> links;
 };
 
 } // namespace parvelo::fakes

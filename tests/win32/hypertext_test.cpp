@@ -17,11 +17,11 @@ protected:
         WindowTest::SetUp();
         RECT frame = {};
         GetWindowRect(window->handle(), &frame);
-        const BarRect bar = window->bar();
+        const Rect bar = window->control_rect(link_bar);
         desktop.cursor = {frame.left + 100, frame.top + bar.top + bar.height + 8}; // in the band
         ASSERT_TRUE(pump_until(
             *window, [&] { return window->timer_period("时钟1") == 0; }, 5000));
-        window->set_bar_left(0);
+        window->set_control_rect(link_bar, {0, bar.top, bar.width, bar.height});
         flush();
         view = window->hypertext("简单超文本框1");
     }
@@ -81,17 +81,11 @@ TEST_F(Win32Hypertext, PressOpensOnlyALinksTarget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.at.x);
-        desktop.shell_calls.clear();
+        desktop.links.clear();
         // Each press lies far from the one before, so that no two make a double click.
         click(view->handle(), c.at, c.down, c.up);
         flush();
-        std::vector<std::string> opened;
-        for (const auto &call : desktop.shell_calls) {
-            opened.push_back(call.file);
-            EXPECT_EQ(call.parameters, "");
-            EXPECT_EQ(call.show, ShowState::Show);
-        }
-        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(desktop.links, c.opened);
     }
 }
 
@@ -99,10 +93,10 @@ TEST_F(Win32Hypertext, OpensOnThePressNotTheRelease)
 {
     click(view->handle(), {20, 8}, MOUSEEVENTF_LEFTDOWN, 0);
     flush();
-    EXPECT_EQ(desktop.shell_calls.size(), 1u);
+    EXPECT_EQ(desktop.links.size(), 1u);
     click(view->handle(), {20, 8}, 0, MOUSEEVENTF_LEFTUP);
     flush();
-    EXPECT_EQ(desktop.shell_calls.size(), 1u);
+    EXPECT_EQ(desktop.links.size(), 1u);
 }
 
 } // namespace

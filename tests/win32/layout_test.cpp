@@ -39,7 +39,7 @@ TEST_P(Win32Layout, EveryRowIsANativeControlInItsPlace)
         EXPECT_EQ(window->name_of(w), row.name);
         EXPECT_EQ(GetParent(w), row.container ? control(row.container) : window->handle());
         const RECT r = placement(w);
-        if (row.name == link_bar_view)
+        if (row.name == link_bar)
             continue; // placed by the created event
         EXPECT_EQ(r.left, at_dpi(row.left));
         EXPECT_EQ(r.top, at_dpi(row.top));
@@ -58,7 +58,7 @@ TEST_P(Win32Layout, EveryRowIsANativeControlInItsPlace)
             = row.kind == Kind::Edit || row.kind == Kind::Button || row.kind == Kind::Hypertext;
         EXPECT_EQ((style & WS_TABSTOP) != 0, tab_stop);
         if (row.kind == Kind::Edit) {
-            EXPECT_EQ((style & ES_CENTER) != 0, row.centred);
+            EXPECT_EQ((style & ES_CENTER) != 0, row.look == Look::Centred);
             EXPECT_TRUE(style & ES_AUTOHSCROLL);
             EXPECT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
             EXPECT_EQ(SendMessageW(w, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE); // no limit
@@ -66,7 +66,7 @@ TEST_P(Win32Layout, EveryRowIsANativeControlInItsPlace)
     }
     EXPECT_EQ(made, 69);
     // The link bar, as the created event placed it.
-    EXPECT_EQ(placement(control("简单超文本框1")).top, at_dpi(window->client_height() - 20));
+    EXPECT_EQ(placement(control("简单超文本框1")).top, at_dpi(window->client_size().height - 20));
 }
 
 TEST_P(Win32Layout, TheWindowItself)
@@ -82,9 +82,11 @@ TEST_P(Win32Layout, TheWindowItself)
     GetWindowRect(main, &outer);
     EXPECT_EQ(outer.right - outer.left, at_dpi(916));
     EXPECT_EQ(outer.bottom - outer.top, at_dpi(491));
-    // Centred on the primary screen, quotients truncated.
-    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - at_dpi(916)) / 2);
-    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - at_dpi(491)) / 2);
+    // Centred on the primary screen, quotients truncated. The core centres in 96-dpi
+    // pixels: at another scale the rounding to and from them may move it by a pixel.
+    const int slack = GetParam() == 96 ? 0 : 1;
+    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - at_dpi(916)) / 2, slack);
+    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - at_dpi(491)) / 2, slack);
 
     const LONG_PTR style = GetWindowLongPtrW(main, GWL_STYLE);
     EXPECT_TRUE(GetWindowLongPtrW(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);

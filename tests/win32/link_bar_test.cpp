@@ -75,14 +75,14 @@ TEST_F(Win32LinkBar, ScrollsFivePixelsPerTick)
     ASSERT_EQ(lefts.size(), 4u);
     for (std::size_t i = 1; i < lefts.size(); ++i)
         EXPECT_EQ(lefts[i], lefts[i - 1] - 5);
-    EXPECT_EQ(window->bar().left, lefts.back());
+    EXPECT_EQ(window->control_rect(link_bar).left, lefts.back());
 }
 
 TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
 {
     RECT frame = {};
     GetWindowRect(window->handle(), &frame);
-    const BarRect bar = window->bar();
+    const Rect bar = window->control_rect(link_bar);
     const int band_bottom = frame.top + bar.top + 2 * bar.height;
     desktop.cursor = {frame.left + 100, band_bottom - 8};
     ASSERT_TRUE(pump_until(
@@ -109,8 +109,8 @@ TEST_F(Win32LinkBar, BarScalesWithTheDpi)
     const RECT bar = placement(control("简单超文本框1"));
     EXPECT_EQ(bar.right - bar.left, scaled(792, 144));
     EXPECT_EQ(bar.bottom - bar.top, scaled(16, 144));
-    EXPECT_EQ(window->bar().width, 792); // the core works in 96-dpi pixels
-    EXPECT_EQ(window->client_width(), unscaled(client.right, 144));
+    EXPECT_EQ(window->control_rect(link_bar).width, 792); // the core works in 96-dpi pixels
+    EXPECT_EQ(window->client_size().width, unscaled(client.right, 144));
     const auto &boxes = window->hypertext("简单超文本框1")->model().boxes();
     EXPECT_EQ(boxes.back().left + boxes.back().width, 1 + scaled(792, 144));
 }

@@ -2,10 +2,11 @@
 //   parvelo_win32_screenshot <file.bmp> [--example] [--ticks N] [--dpi D]
 // --example types worked example 1 and presses 按钮1; --ticks lets the link bar scroll N
 // ticks first.
-#include "inert_platform.h"
 #include "main_window.h"
 #include "message_loop.h"
+#include "open_window.h"
 #include "platform.h"
+#include "recording_platform.h"
 #include "startup.h"
 #include "wide.h"
 
@@ -70,9 +71,9 @@ int main(int argc, char **argv)
         else if (!std::strcmp(argv[i], "--dpi") && i + 1 < argc)
             dpi = std::atoi(argv[++i]);
     }
-    fakes::InertPlatform desktop;
+    fakes::RecordingPlatform desktop;
     const auto window = create_main_window(desktop, dpi);
-    ShowWindow(window->handle(), SW_SHOW);
+    show_main_window(*window);
     SetForegroundWindow(window->handle());
     if (example) {
         const char *inputs[][2]
@@ -82,9 +83,9 @@ int main(int argc, char **argv)
             SetWindowTextW(window->control(name), widen(text).c_str());
         SendMessageW(window->control("按钮1"), BM_CLICK, 0, 0);
     }
-    const int start = window->bar().left;
+    const int start = window->control_rect(link_bar).left;
     pump_until(
-        *window, [&] { return window->bar().left <= start - 5 * ticks; }, 60000);
+        *window, [&] { return window->control_rect(link_bar).left <= start - 5 * ticks; }, 60000);
     // Let every control finish painting.
     pump_until(
         *window, [] { return false; }, 300);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "input.h"
 #include "main_window.h"
 #include "message_loop.h"
+#include "open_window.h"
 #include "recording_platform.h"
+#include "send_input.h"
 #include "startup.h"
 #include "wide.h"
 
@@ -24,7 +25,7 @@ protected:
     {
         window.reset();
         window = create_main_window(desktop, dpi, [this](HWND) { ++moves; });
-        ShowWindow(window->handle(), SW_SHOW);
+        show_main_window(*window);
         SetForegroundWindow(window->handle());
         ASSERT_TRUE(pump_until(
             *window, [this] { return GetActiveWindow() == window->handle() && GetFocus(); }, 5000))

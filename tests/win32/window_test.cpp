@@ -89,7 +89,8 @@ TEST_F(Win32Window, FocusComesBackWhereItWasWhenTheWindowIsActivatedAgain)
         << "focus: " << focus();
     SetActiveWindow(window->handle());
     EXPECT_TRUE(pump_until(
-        *window, [&] { return GetActiveWindow() == window->handle() && focus() == "板单价"; }, 5000))
+        *window, [&] { return GetActiveWindow() == window->handle() && focus() == "板单价"; },
+        5000))
         << "focus: " << focus();
     DestroyWindow(other);
 }
@@ -147,18 +148,15 @@ TEST_F(Win32Window, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 TEST_F(Win32Window, BannerOpensItsPageOncePerPress)
 {
     click_on("图片框1", {5, 5});
-    ASSERT_EQ(desktop.shell_calls.size(), 1u);
-    EXPECT_EQ(desktop.shell_calls[0].file, "explorer.exe");
-    EXPECT_EQ(desktop.shell_calls[0].parameters, banner_address);
-    EXPECT_EQ(desktop.shell_calls[0].show, ShowState::ShowNormal);
+    EXPECT_EQ(desktop.pages, std::vector<std::string>{banner_address});
 
     click(control("图片框1"), {50, 40}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
     flush();
-    EXPECT_EQ(desktop.shell_calls.size(), 2u); // the double click opens once
+    EXPECT_EQ(desktop.pages.size(), 2u); // the double click opens once
 
     click(control("图片框1"), {50, 40}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
     flush();
-    EXPECT_EQ(desktop.shell_calls.size(), 2u);
+    EXPECT_EQ(desktop.pages.size(), 2u);
     EXPECT_EQ(moves, 0);
 }
 
@@ -169,8 +167,7 @@ TEST_F(Win32Window, CalculatorButtonStartsOneCalculatorPerClickAndFailsSilently)
     desktop.succeed = false;
     // Far from the first press, so that this is a click of its own and not a double click.
     click_on("按钮10", {centre.x + 20, centre.y});
-    const std::vector<std::string> expected(2, R"(c:\windows\system32\calc.exe)");
-    EXPECT_EQ(desktop.processes, expected);
+    EXPECT_EQ(desktop.calculators, 2);
     // Nothing to report: no other window appeared.
     EnumThreadWindows(
         GetCurrentThreadId(),

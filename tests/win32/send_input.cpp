@@ -1,4 +1,4 @@
-#include "input.h"
+#include "send_input.h"
 
 #include "wide.h"
 

@@ -1,0 +1,28 @@
+#include "open_window.h"
+
+#include "assets.h"
+#include "events.h"
+#include "input.h"
+#include "jpeg.h"
+#include "layout.h"
+#include "window_host.h"
+
+namespace parvelo {
+
+void prepare_main_window(WindowHost &window)
+{
+    for (const ControlSpec &row : window_layout())
+        if (row.kind == Kind::Picture)
+            window.set_picture(row.name, decode_jpeg(banner_jpeg()));
+    raise_event(window, {}, Event::Created);
+}
+
+void show_main_window(WindowHost &window)
+{
+    const Size screen = window.screen_size();
+    window.move_window(centred_position(screen.width, screen.height));
+    window.show_window();
+    restore_focus(window, {});
+}
+
+} // namespace parvelo

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace parvelo {
+
+class WindowHost;
+
+// Start-up, once the front-end has made one native control for each row of the layout
+// table, the window still hidden: the core fills in the banner's picture, then raises
+// the created event, which builds the link bar and starts both timers.
+void prepare_main_window(WindowHost &window);
+
+// Then: the window centred on the screen, shown, and the focus on the first control of
+// the tab order that can take it.
+void show_main_window(WindowHost &window);
+
+} // namespace parvelo

@@ -1,0 +1,49 @@
+#include "fake_window.h"
+#include "open_window.h"
+
+#include <gtest/gtest.h>
+
+using namespace parvelo;
+
+namespace {
+
+TEST(OpenWindow, PreparedHiddenWithTheBannerAndTheLinkBar)
+{
+    fakes::FakeWindow window;
+    prepare_main_window(window);
+    EXPECT_EQ(window.shown, 0);
+    ASSERT_EQ(window.pictures.count("图片框1"), 1u);
+    EXPECT_EQ(window.pictures["图片框1"].width, 440);
+    EXPECT_EQ(window.pictures["图片框1"].height, 75);
+    // The created event ran once: the bar is placed and filled, the timers started.
+    EXPECT_EQ(window.bar().left, 910);
+    EXPECT_FALSE(window.bar_content().empty());
+    const std::vector<std::pair<std::string, int>> started = {{"时钟1", 180}, {"时钟2", 180}};
+    EXPECT_EQ(window.periods, started);
+    EXPECT_EQ(window.focus, "");
+}
+
+TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
+{
+    struct Case
+    {
+        Size screen;
+        ScreenPoint at;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {54, 138}},
+        {{800, 600}, {-58, 54}}, // larger than the screen: centred all the same
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen.width);
+        fakes::FakeWindow window;
+        window.screen = c.screen;
+        show_main_window(window);
+        EXPECT_EQ(window.shown, 1);
+        EXPECT_EQ(window.frame.left, c.at.x);
+        EXPECT_EQ(window.frame.top, c.at.y);
+        EXPECT_EQ(window.focus, "按钮1");
+    }
+}
+
+} // namespace
