@@ -1,4 +1,6 @@
+#include "front_end_cases.h"
 #include "hypertext_view.h"
+#include "link_bar.h"
 #include "main_window.h"
 #include "open_window.h"
 #include "qt_timer.h"
@@ -131,6 +133,24 @@ TEST_F(LinkBarWindowTest, TicksRepaintOnlyTheBar)
     QCoreApplication::processEvents(); // the repaints that the ticks asked for
     EXPECT_EQ(others.paints, 0);
     EXPECT_GE(bar_paints.paints, 1);
+}
+
+TEST_F(LinkBarWindowTest, PressesOnTheBarOpenOnlyALinksTarget)
+{
+    show_main_window(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Held still at the left edge: the pointer in the band pauses the scrolling.
+    const QRect frame = window->frameGeometry();
+    desktop.cursor = {frame.left() + 100, frame.top() + bar()->y() + bar()->height() + 8};
+    tick(hover());
+    ASSERT_EQ(scroll()->period(), 0);
+    window->set_control_rect(link_bar, {0, bar()->y(), bar()->width(), bar()->height()});
+    for (const fakes::LinkPressCase &c : fakes::link_bar_presses) {
+        SCOPED_TRACE(c.x);
+        desktop.links.clear();
+        QTest::mouseClick(bar(), c.left_button ? Qt::LeftButton : Qt::RightButton, {}, {c.x, c.y});
+        EXPECT_EQ(desktop.links, c.opened);
+    }
 }
 
 } // namespace

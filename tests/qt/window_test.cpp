@@ -1,5 +1,6 @@
 #include "banner_view.h"
 #include "events.h"
+#include "front_end_cases.h"
 #include "layout.h"
 #include "main_window.h"
 #include "open_window.h"
@@ -115,34 +116,17 @@ TEST_F(WindowTest, ArrowKeysMoveNoFocus)
 
 TEST_F(WindowTest, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 {
-    struct Case
-    {
-        const char *control; // nullptr: the window's own background
-        QPoint pos;          // in the control (or window) coordinates
-        bool moves;
-    };
-    const Case cases[]
-        = {
-            {nullptr, {450, 50}, true}, // between the banner and the results group
-            {"标签21", {10, 8}, true},
-            {"标签27", {10, 8}, true},     // a window label drawn over the results group
-            {"分组框1", {20, 6}, true},    // on its caption
-            {"分组框1", {420, 150}, true}, // its empty interior
-            {"分组框2", {300, 215}, true},
-            {"图片框1", {100, 30}, false},
-            {"长", {10, 10}, false},
-            {"按钮10", {10, 10}, false},
-            {"简单超文本框2", {200, 50}, false},
-        };
-    for (const Case &c : cases) {
+    for (const fakes::DragCase &c : fakes::drag_cases) {
         SCOPED_TRACE(c.control ? c.control : "background");
         QWidget *target = c.control ? control(c.control) : window.get();
+        const QPoint pos(c.x, c.y);
+        control("按钮16")->setFocus();
         const int before = moves;
-        QTest::mousePress(target, Qt::LeftButton, {}, c.pos);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, c.pos);
+        QTest::mousePress(target, Qt::LeftButton, {}, pos);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
         EXPECT_EQ(moves - before, c.moves ? 1 : 0);
-        EXPECT_EQ(window->childAt(target->mapTo(window.get(), c.pos)),
-                  c.control ? target : nullptr);
+        EXPECT_EQ(window->childAt(target->mapTo(window.get(), pos)), c.control ? target : nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), control(c.takes_focus ? c.control : "按钮16"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "front_end_cases.h"
 #include "hypertext_window.h"
 #include "window_fixture.h"
 
@@ -67,23 +68,13 @@ TEST_F(Win32Hypertext, HoverUnderlinesAndShowsTheHand)
 
 TEST_F(Win32Hypertext, PressOpensOnlyALinksTarget)
 {
-    struct Case
-    {
-        POINT at;
-        DWORD down, up;
-        std::vector<std::string> opened;
-    };
-    const Case cases[] = {
-        {{20, 8}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, {"http://www.tolvenar.example/"}},
-        {{70, 8}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, {}}, // blank between links
-        {{5, 8}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, {}},
-        {{90, 8}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.at.x);
+    for (const fakes::LinkPressCase &c : fakes::link_bar_presses) {
+        SCOPED_TRACE(c.x);
         desktop.links.clear();
-        // Each press lies far from the one before, so that no two make a double click.
-        click(view->handle(), c.at, c.down, c.up);
+        if (c.left_button)
+            click(view->handle(), {c.x, c.y});
+        else
+            click(view->handle(), {c.x, c.y}, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
         flush();
         EXPECT_EQ(desktop.links, c.opened);
     }

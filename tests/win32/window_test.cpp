@@ -1,4 +1,5 @@
 #include "events.h"
+#include "front_end_cases.h"
 #include "layout.h"
 #include "picture_window.h"
 #include "window_fixture.h"
@@ -116,30 +117,11 @@ TEST_F(Win32Window, ArrowKeysMoveNoFocus)
 
 TEST_F(Win32Window, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 {
-    struct Case
-    {
-        const char *control; // nullptr: the window's own background
-        POINT at;            // in its client coordinates
-        bool moves;
-        bool takes_focus;
-    };
-    const Case cases[] = {
-        {nullptr, {450, 50}, true, false}, // between the banner and the results group
-        {"标签21", {10, 8}, true, false},
-        {"标签27", {10, 8}, true, false},     // a window label drawn over the results group
-        {"分组框1", {20, 6}, true, false},    // on its caption
-        {"分组框1", {420, 150}, true, false}, // its empty interior
-        {"分组框2", {300, 215}, true, false},
-        {"图片框1", {100, 30}, false, false},
-        {"长", {10, 10}, false, true},
-        {"按钮10", {10, 10}, false, true},
-        {"简单超文本框2", {200, 50}, false, true},
-    };
-    for (const Case &c : cases) {
+    for (const fakes::DragCase &c : fakes::drag_cases) {
         SCOPED_TRACE(c.control ? c.control : "background");
         window->focus_control("按钮16");
         const int before = moves;
-        click_on(c.control, c.at);
+        click_on(c.control, {c.x, c.y});
         EXPECT_EQ(moves - before, c.moves ? 1 : 0);
         EXPECT_EQ(focus(), c.takes_focus ? c.control : "按钮16");
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace parvelo::fakes {
+
+// Cases that every front-end's window must pass alike, fed through its own native input.
+
+// A left press (and release) on a control, at a point of its client area: whether it
+// starts the window's move, and whether the control takes the focus from 按钮16.
+struct DragCase
+{
+    const char *control; // nullptr: the window's own background
+    int x, y;
+    bool moves;
+    bool takes_focus;
+};
+
+inline const std::vector<DragCase> drag_cases = {
+    {nullptr, 450, 50, true, false}, // between the banner and the results group
+    {"标签21", 10, 8, true, false},
+    {"标签27", 10, 8, true, false},     // a window label drawn over the results group
+    {"分组框1", 20, 6, true, false},    // on its caption
+    {"分组框1", 420, 150, true, false}, // its empty interior
+    {"分组框2", 300, 215, true, false},
+    {"图片框1", 100, 30, false, false},
+    {"长", 10, 10, false, true},
+    {"按钮10", 10, 10, false, true},
+    {"简单超文本框2", 200, 50, false, true},
+};
+
+// A press on the link bar held still at the window's left edge, where its first label
+// "官方主页" is drawn at x 13..60 and the second from x 85; the presses lie far apart,
+// so that no two make a double click.
+struct LinkPressCase
+{
+    int x, y;
+    bool left_button;
+    std::vector<std::string> opened;
+};
+
+inline const std::vector<LinkPressCase> link_bar_presses = {
+    {20, 8, true, {"http://www.tolvenar.example/"}},
+    {70, 8, true, {}}, // the blanks between the links
+    {5, 8, true, {}},
+    {90, 8, false, {}}, // the right button opens nothing
+};
+
+} // namespace parvelo::fakes
