@@ -3,6 +3,7 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= build-wasm
 FUZZ_SECONDS ?= 600
 CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
@@ -10,13 +11,15 @@ RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
 XVFB := xvfb-run -a -s '-screen 0 1024x768x24'
 # A test that hangs fails after this many seconds, whatever its own limit says.
 CTEST := ctest --output-on-failure --timeout 90 -j $(JOBS)
-# libjpeg-turbo's source, fetched once for both builds that compile it.
+# Debian's emcc finds its JavaScript modules there, whichever node runs it.
+export NODE_PATH := /usr/share/nodejs
+# libjpeg-turbo's source, fetched once for the builds that compile it.
 JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 
 .PHONY: all deps deps-run configure build program windows windows-package sanitize fuzz-build \
-	package run test test-linux test-package test-windows test-sanitize test-fuzz \
-	check-linux check-package check-windows check-sanitize check-fuzz check-suites fuzz bench \
-	screenshot format clean
+	wasm package run test test-linux test-package test-windows test-sanitize test-fuzz \
+	test-wasm check-linux check-package check-windows check-sanitize check-fuzz check-wasm \
+	check-suites fuzz bench screenshot format clean
 
 all: build
 
@@ -60,6 +63,16 @@ fuzz-build: deps
 		-DJPEG_LIBRARY=$(abspath $(FUZZ_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
+# The toolkit-free core built for WebAssembly with Debian's Emscripten; its suites and
+# programs run under node.
+wasm: deps
+	@JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WASM_BUILD)/jpeg wasm
+	@emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARVELO_TESTS=ON \
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
+		-DJPEG_INCLUDE_DIR=$(abspath $(WASM_BUILD))/jpeg/prefix/include \
+		-DJPEG_LIBRARY=$(abspath $(WASM_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
+	@cmake --build $(WASM_BUILD) -j $(JOBS)
+
 # The Windows installer and portable zip, beside parvelo.exe.
 windows-package: windows
 	@ls $(WINDOWS_BUILD)/parvelo-*-setup.exe $(WINDOWS_BUILD)/parvelo-*-windows.zip
@@ -72,11 +85,12 @@ run: program
 	@scripts/run-window $(BUILD)/app/parvelo
 
 # Everything is built first; then the fuzz smoke runs beside the suites, which take turns.
-test: build windows sanitize fuzz-build
+test: build windows sanitize fuzz-build wasm
 	@$(MAKE) --no-print-directory -j 2 check-fuzz check-suites
 
 check-suites:
-	@$(MAKE) --no-print-directory check-linux check-package check-windows check-sanitize
+	@$(MAKE) --no-print-directory check-linux check-package check-windows check-wasm \
+		check-sanitize
 
 test-linux: build
 	@$(MAKE) --no-print-directory check-linux
@@ -88,6 +102,8 @@ test-sanitize: sanitize
 	@$(MAKE) --no-print-directory check-sanitize
 test-fuzz: fuzz-build
 	@$(MAKE) --no-print-directory check-fuzz
+test-wasm: build wasm
+	@$(MAKE) --no-print-directory check-wasm
 
 check-linux:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
@@ -107,6 +123,11 @@ check-package:
 
 check-windows:
 	@scripts/with-wine $(WINDOWS_BUILD) $(CTEST) --test-dir $(WINDOWS_BUILD)
+
+# The core's suites under node, and its digits beside the native build's on fresh cases.
+check-wasm:
+	@cd $(WASM_BUILD) && $(CTEST)
+	@scripts/check-digits $(BUILD) $(WASM_BUILD) 100000
 
 # A short run of every fuzzer, one at a time beside the suites; `make fuzz` runs them for
 # FUZZ_SECONDS each.
@@ -130,4 +151,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) build-sources
+	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) build-sources

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "double_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -175,9 +177,9 @@ double parse_ascii(std::string_view s)
     if (d_exponent) {
         std::string copy(s.substr(mantissa_begin, end - mantissa_begin));
         copy[mantissa_end - mantissa_begin] = 'e';
-        result = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+        result = double_from_chars(copy.data(), copy.data() + copy.size(), value);
     } else {
-        result = std::from_chars(s.data() + mantissa_begin, s.data() + end, value);
+        result = double_from_chars(s.data() + mantissa_begin, s.data() + end, value);
     }
 
     if (result.ec == std::errc::result_out_of_range) {
@@ -247,7 +249,7 @@ std::string number_to_text(double value)
     char sci[32];
     const double magnitude = std::fabs(value);
     const auto end
-        = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific).ptr;
+        = double_to_chars_shortest(sci, sci + sizeof sci, magnitude).ptr;
     const int count = read_scientific(sci, end);
     // The shortest form of a normal number serves as the 17 correctly rounded digits do,
     // as far as the 14th. Up to 13 digits it is the answer itself: the 17-digit form lies
@@ -260,8 +262,7 @@ std::string number_to_text(double value)
     if (count == 14 || magnitude < std::numeric_limits<double>::min()) {
         digits.fill('0');
         const auto exact
-            = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 16)
-                  .ptr;
+            = double_to_chars_scientific(sci, sci + sizeof sci, magnitude, 16).ptr;
         read_scientific(sci, exact);
     }
     if (digits[13] >= '5') {

@@ -1,5 +1,6 @@
 #include "hypertext.h"
 
+#include "double_chars.h"
 #include "layout.h"
 #include "platform.h"
 
@@ -185,7 +186,7 @@ void apply_declarations(std::string_view declarations, TextStyle &style)
         } else if (name == "font-size" && value.ends_with("pt")) {
             double points = 0;
             const char *end = value.data() + value.size() - 2;
-            const auto result = std::from_chars(value.data(), end, points);
+            const auto result = double_from_chars(value.data(), end, points);
             // A size that rounds to no pixel at all is no size.
             const long pixels = result.ec == std::errc() && result.ptr == end && points < 1000
                                     ? std::lround(points * 96 / 72)

@@ -1,6 +1,6 @@
 // The desktop services of Linux and other X11 desktops. Programs are started from
 // argument lists, never through a shell, so no address can smuggle in a command.
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 
 #include "launch_table.h"
 #include "platform.h"

@@ -1,3 +1,4 @@
+#include "bit_cast.h"
 #include "estimate.h"
 #include "fake_window.h"
 #include "presets.h"
@@ -5,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,11 +59,11 @@ TEST(Presets, ValuesAreExactlyTheTabledDoubles)
             if (b.board_type != p.board_type)
                 continue;
             board_found = true;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(p.board_width), b.width);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(p.board_height), b.height);
+            EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.board_width), b.width);
+            EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.board_height), b.height);
         }
         EXPECT_TRUE(board_found);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(p.frame_allowance), frames.at(p.frame_profile));
+        EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.frame_allowance), frames.at(p.frame_profile));
     }
     EXPECT_EQ(find_preset("按钮10"), nullptr);
     EXPECT_EQ(preset("按钮12").caption, "P12.5 4590 边框");
