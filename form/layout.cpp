@@ -30,23 +30,13 @@ constexpr int red = 0xFF0000, blue = 0x0000FF, black = 0x000000, orange = 0xFF80
               green = 0x008000;
 
 using K = Kind;
-constexpr Look centred = Look::Centred;
+constexpr Look centred = Look::Centred, bordered = Look::Bordered, scrolling = Look::Scrolling;
 
 constexpr std::array<ControlSpec, 71> controls = {{
     // Top left of the window.
     {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
-    {K::Hypertext,
-     "简单超文本框2",
-     nullptr,
-     6,
-     333,
-     440,
-     107,
-     notes,
-     default_colour,
-     {},
-     Look::Bordered},
+    {K::Hypertext, "简单超文本框2", nullptr, 6, 333, 440, 107, notes, default_colour, {}, bordered},
 
     // Input group.
     {K::Label, "标签21", input, 22, 26, 111, 16, "A、客户要求数据：", blue, song14},
@@ -125,17 +115,7 @@ constexpr std::array<ControlSpec, 71> controls = {{
     {K::Button, "按钮9", results, 304, 389, 136, 32, "3.75 3590边框"},
 
     // Bottom of the window: the link bar, placed and filled when the window is created.
-    {K::Hypertext,
-     "简单超文本框1",
-     nullptr,
-     487,
-     448,
-     33,
-     16,
-     "",
-     default_colour,
-     {},
-     Look::Scrolling},
+    {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling},
 }};
 
 constexpr std::array<const char *, 37> tabs
