@@ -226,7 +226,7 @@ Rect MainWindow::window_frame() const
 
 Rect MainWindow::control_rect(std::string_view control) const
 {
-    const QWidget *w = find(control);
+    const QWidget *w = control == link_bar ? link_bar_view : find(control);
     const QRect r = w ? w->geometry() : QRect();
     return {r.left(), r.top(), r.width(), r.height()};
 }
