@@ -129,10 +129,10 @@ check-wasm:
 	@cd $(WASM_BUILD) && $(CTEST)
 	@scripts/check-digits $(BUILD) $(WASM_BUILD) 100000
 
-# A short run of every fuzzer, one at a time beside the suites; `make fuzz` runs them for
-# FUZZ_SECONDS each.
+# A short run of every fuzzer, two at a time beside the suites (which pass with both cores
+# loaded); `make fuzz` runs them for FUZZ_SECONDS each.
 check-fuzz:
-	@JOBS=1 scripts/fuzz-run $(FUZZ_BUILD) 15
+	@JOBS=2 scripts/fuzz-run $(FUZZ_BUILD) 15
 
 fuzz: fuzz-build
 	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS)
