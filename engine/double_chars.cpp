@@ -38,10 +38,8 @@ bool starts_number(char c)
     return (c >= '0' && c <= '9') || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
 }
 
-std::to_chars_result print(char *first, char *last, double value, int precision)
+std::to_chars_result copy(char *first, char *last, const char *text, int length)
 {
-    char text[40];
-    const int length = std::snprintf(text, sizeof text, "%.*e", precision, value);
     if (length < 0 || length > last - first)
         return {last, std::errc::value_too_large};
     std::memcpy(first, text, static_cast<std::size_t>(length));
@@ -78,18 +76,20 @@ std::to_chars_result double_to_chars_shortest(char *first, char *last, double va
     // The correctly rounded form of the fewest digits that reads back: no other form of
     // as many digits lies nearer, so it is the one from_chars's shortest form is.
     char text[40];
+    int length = 0;
     for (int precision = 0; precision < 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision, value);
+        length = std::snprintf(text, sizeof text, "%.*e", precision, value);
         if (std::strtod(text, nullptr) == value || std::isnan(value))
-            return print(first, last, value, precision);
+            break;
     }
-    return print(first, last, value, 16);
+    return copy(first, last, text, length);
 }
 
 std::to_chars_result double_to_chars_scientific(char *first, char *last, double value,
                                                 int precision)
 {
-    return print(first, last, value, precision);
+    char text[40];
+    return copy(first, last, text, std::snprintf(text, sizeof text, "%.*e", precision, value));
 }
 
 #endif

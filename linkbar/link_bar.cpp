@@ -31,7 +31,6 @@ void build_link_bar(LinkBarHost &host, std::string_view link_list)
     const Size client = host.client_size();
     bar.left = client.width;
     bar.top = truncate_to_integer(client.height - 20.0);
-    host.set_control_rect(link_bar, bar);
 
     std::string html;
     int width = 0;
@@ -45,7 +44,7 @@ void build_link_bar(LinkBarHost &host, std::string_view link_list)
         html.append("  <a href=").append(target).append(">").append(label).append("</a>  ");
         width = truncate_to_integer(width + (text_length(label) + 4) * 6.0);
     }
-    bar.width = width;
+    bar.width = width; // placed and sized in one step
     host.set_control_rect(link_bar, bar);
     host.set_content(link_bar, html);
     host.set_timer_period(scroll_timer, tick_period);
