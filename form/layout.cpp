@@ -30,7 +30,8 @@ constexpr int red = 0xFF0000, blue = 0x0000FF, black = 0x000000, orange = 0xFF80
               green = 0x008000;
 
 using K = Kind;
-constexpr Look centred = Look::Centred, bordered = Look::Bordered, scrolling = Look::Scrolling;
+constexpr Look plain = Look::Plain, centred = Look::Centred, dashed = Look::Separator,
+               bordered = Look::Bordered, scrolling = Look::Scrolling;
 
 constexpr std::array<ControlSpec, 71> controls = {{
     // Top left of the window.
@@ -41,54 +42,54 @@ constexpr std::array<ControlSpec, 71> controls = {{
     // Input group.
     {K::Label, "标签21", input, 22, 26, 111, 16, "A、客户要求数据：", blue, song14},
     {K::Label, "标签1", input, 151, 26, 48, 16, "屏长(米):", red},
-    {K::Edit, "长", input, 209, 22, 64, 24, "", red, song16, centred},
+    {K::Edit, "长", input, 209, 22, 64, 24, "", red, song16, centred, "标签1"},
     {K::Label, "标签3", input, 288, 26, 48, 16, "屏高(米):", red},
-    {K::Edit, "高", input, 362, 22, 64, 24, "", red, song16, centred},
-    {K::Label, "标签22", input, 19, 52, 406, 9, separator, orange},
+    {K::Edit, "高", input, 362, 22, 64, 24, "", red, song16, centred, "标签3"},
+    {K::Label, "标签22", input, 19, 52, 406, 9, separator, orange, {}, dashed},
     {K::Label, "标签23", input, 22, 68, 111, 24, "B、主要材料单价：", blue, song14},
     {K::Label, "标签11", input, 140, 72, 64, 16, "控制卡单价:", black},
-    {K::Edit, "控制卡", input, 209, 66, 64, 24, "", blue, song16, centred},
+    {K::Edit, "控制卡", input, 209, 66, 64, 24, "", blue, song16, centred, "标签11"},
     {K::Label, "标签12", input, 288, 68, 56, 16, "电源单价:", black},
-    {K::Edit, "电源单价", input, 362, 64, 64, 24, "", blue, song16, centred},
+    {K::Edit, "电源单价", input, 362, 64, 64, 24, "", blue, song16, centred, "标签12"},
     {K::Label, "标签7", input, 138, 102, 64, 16, "单元板单价:", black},
-    {K::Edit, "板单价", input, 209, 98, 64, 24, "", blue, song16, centred},
+    {K::Edit, "板单价", input, 209, 98, 64, 24, "", blue, song16, centred, "标签7"},
     {K::Label, "标签13", input, 288, 94, 56, 24, "边框单价:", black},
-    {K::Edit, "边框单价", input, 362, 96, 64, 24, "", blue, song16, centred},
-    {K::Label, "标签2", input, 19, 131, 406, 8, separator, orange},
+    {K::Edit, "边框单价", input, 362, 96, 64, 24, "", blue, song16, centred, "标签13"},
+    {K::Label, "标签2", input, 19, 131, 406, 8, separator, orange, {}, dashed},
     {K::Label, "标签24", input, 22, 144, 143, 24, "C、其它成本费用(元)：", blue, song14},
     {K::Label, "标签31", input, 165, 149, 32, 16, "龙骨、", black},
     {K::Label, "标签30", input, 197, 149, 144, 16, "燕尾丝、角铁等固定机构", black},
-    {K::Edit, "其它费用", input, 362, 144, 64, 24, "", black, song16, centred},
-    {K::Label, "标签32", input, 19, 175, 406, 8, separator, orange},
+    {K::Edit, "其它费用", input, 362, 144, 64, 24, "", black, song16, centred, "标签24"},
+    {K::Label, "标签32", input, 19, 175, 406, 8, separator, orange, {}, dashed},
     {K::Label, "标签25", input, 22, 189, 127, 16, "D、整屏给客户报价:", blue, song14},
-    {K::Edit, "报价", input, 210, 189, 64, 24, "", navy, song16_bold, centred},
+    {K::Edit, "报价", input, 210, 189, 64, 24, "", navy, song16_bold, centred, "标签25"},
     {K::Label, "标签26", input, 278, 193, 80, 16, "元/平方米", red, song16},
 
     // Results group.
     {K::GroupBox, "分组框1", nullptr, 455, 4, 448, 436, "电子屏计算结果", blue, song14_bold},
     {K::Label, "标签5", results, 8, 25, 88, 16, "单元板长(块)", black},
-    {K::Edit, "板长", results, 88, 21, 64, 24, "", black},
+    {K::Edit, "板长", results, 88, 21, 64, 24, "", black, {}, plain, "标签5"},
     {K::Label, "标签9", results, 160, 25, 64, 16, "整屏长(米)", black},
-    {K::Edit, "整屏长", results, 226, 19, 64, 24, "", black},
+    {K::Edit, "整屏长", results, 226, 19, 64, 24, "", black, {}, plain, "标签9"},
     {K::Label, "标签4", results, 300, 25, 64, 16, "电源(块数)", red},
-    {K::Edit, "电源块数", results, 368, 18, 64, 24, "", black},
+    {K::Edit, "电源块数", results, 368, 18, 64, 24, "", black, {}, plain, "标签4"},
     {K::Label, "标签6", results, 8, 54, 72, 24, "单元板高(块)", black},
-    {K::Edit, "板高", results, 88, 51, 64, 24, "", black},
+    {K::Edit, "板高", results, 88, 51, 64, 24, "", black, {}, plain, "标签6"},
     {K::Label, "标签10", results, 160, 53, 64, 24, "整屏高(米)", black},
-    {K::Edit, "整屏高", results, 226, 51, 64, 24, "", black},
+    {K::Edit, "整屏高", results, 226, 51, 64, 24, "", black, {}, plain, "标签10"},
     {K::Label, "标签14", results, 300, 58, 64, 16, "单元板(张)", green},
-    {K::Edit, "单元板", results, 367, 51, 64, 24, "", black},
+    {K::Edit, "单元板", results, 367, 51, 64, 24, "", black, {}, plain, "标签14"},
     {K::Label, "标签15", results, 16, 91, 64, 16, "边框长(米)", black},
-    {K::Edit, "边框长", results, 88, 86, 64, 24, "", black},
+    {K::Edit, "边框长", results, 88, 86, 64, 24, "", black, {}, plain, "标签15"},
     {K::Label, "标签16", results, 158, 87, 64, 24, "边框高(米)", black},
-    {K::Edit, "边框高", results, 225, 86, 64, 24, "", black},
+    {K::Edit, "边框高", results, 225, 86, 64, 24, "", black, {}, plain, "标签16"},
     {K::Label, "标签8", results, 300, 93, 64, 19, "面积(平方)", blue},
-    {K::Edit, "整屏面积", results, 367, 86, 64, 24, "", black},
+    {K::Edit, "整屏面积", results, 367, 86, 64, 24, "", black, {}, plain, "标签8"},
     {K::Label, "标签18", results, 8, 120, 72, 24, "成本约(元):", red, song12_bold},
-    {K::Edit, "成本", results, 88, 119, 64, 24, "", red, song14},
+    {K::Edit, "成本", results, 88, 119, 64, 24, "", red, song14, plain, "标签18"},
     // Window controls inside the group's area, created after it so they draw above it.
     {K::Label, "标签27", nullptr, 744, 121, 80, 24, "工程总价(元):", red, song12_bold},
-    {K::Edit, "总价", results, 368, 118, 64, 24, "", black},
+    {K::Edit, "总价", results, 368, 118, 64, 24, "", black, {}, plain, "标签27"},
     {K::Label, "标签29", results, 8, 156, 296, 16,
      "由于各厂家板材用料各有差异，以上计算结果仅供参考。", black},
     {K::Button, "按钮10", nullptr, 759, 184, 136, 32, "调用系统计算器\r\n"},
@@ -126,7 +127,50 @@ constexpr std::array<const char *, 37> tabs
        "按钮13",   "报价",         "按钮14", "按钮15", "按钮16", "总价",     "简单超文本框1",
        "其它费用", "简单超文本框2"};
 
+// Banner, inputs, presets, results, notes, link bar: the order a quote is made in on a phone.
+constexpr std::array<HandRow, 34> hand_rows = {{
+    {{"图片框1"}},
+    {{"分组框2"}},
+    {{"标签21"}},
+    {{"标签1", "长"}},
+    {{"标签3", "高"}},
+    {{"标签23"}},
+    {{"标签11", "控制卡"}},
+    {{"标签12", "电源单价"}},
+    {{"标签7", "板单价"}},
+    {{"标签13", "边框单价"}},
+    {{"标签24", "其它费用"}},
+    {{"标签31", "标签30"}},
+    {{"标签25", "报价", "标签26"}},
+    {{"标签17"}},
+    {{"按钮14", "按钮15", "按钮16"}},
+    {{"按钮11", "按钮12", "按钮13"}},
+    {{"按钮1", "按钮3", "按钮2"}},
+    {{"按钮4", "按钮5", "按钮6"}},
+    {{"按钮7", "按钮8", "按钮9"}},
+    {{"分组框1"}},
+    {{"标签5", "板长"}},
+    {{"标签6", "板高"}},
+    {{"标签9", "整屏长"}},
+    {{"标签10", "整屏高"}},
+    {{"标签8", "整屏面积"}},
+    {{"标签4", "电源块数"}},
+    {{"标签14", "单元板"}},
+    {{"标签15", "边框长"}},
+    {{"标签16", "边框高"}},
+    {{"标签18", "成本"}},
+    {{"标签27", "总价"}},
+    {{"标签29"}},
+    {{"简单超文本框2"}},
+    {{"简单超文本框1"}},
+}};
+
 } // namespace
+
+std::span<const HandRow> hand_layout()
+{
+    return hand_rows;
+}
 
 std::span<const ControlSpec> window_layout()
 {

@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "version.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -28,9 +29,10 @@ constexpr FontSpec font_of(FontSpec stored)
 // What sets a control apart from the others of its kind.
 enum class Look {
     Plain,
-    Centred,  // an edit box whose text is centred
-    Bordered, // a hypertext view inside a thin sunken border
-    Scrolling // the hypertext view that is the link bar, moved at every scroll tick
+    Centred,   // an edit box whose text is centred
+    Bordered,  // a hypertext view inside a thin sunken border
+    Scrolling, // the hypertext view that is the link bar, moved at every scroll tick
+    Separator  // a label whose row of hyphens draws a dashed line: a picture, not words
 };
 
 inline constexpr int default_colour = -1;
@@ -45,6 +47,7 @@ struct ControlSpec
     int colour = default_colour; // 0xRRGGBB
     FontSpec font = {};
     Look look = Look::Plain;
+    const char *caption = nullptr; // an edit box's: the label beside it that names it
 };
 
 // Every control of the main window, in creation order (later ones draw above).
@@ -83,6 +86,16 @@ constexpr int unscaled(int pixels, int dpi)
     const long long half = dpi / 2;
     return static_cast<int>(product >= 0 ? (product + half) / dpi : -((-product + half) / dpi));
 }
+
+// The window rearranged for a narrow touch screen, top to bottom: rows of up to three
+// controls side by side, a group box's row being its caption as a heading. It leaves out
+// the timers, the separators (the headings part the sections) and the calculator button,
+// which a web page can't serve.
+struct HandRow
+{
+    std::array<const char *, 3> controls; // unused places are nullptr
+};
+std::span<const HandRow> hand_layout();
 
 // The usage notes shown in 简单超文本框2, and the style sheet of both hypertext views.
 extern const char *const usage_notes;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 using namespace parvelo;
 
@@ -30,6 +31,68 @@ TEST(Layout, ContainersAndTabStopsNameRealControls)
                     || row->kind == Kind::Hypertext);
     }
     EXPECT_EQ(find_control("按钮0"), nullptr);
+}
+
+// A screen reader, and the narrow layout, find each edit box by the label beside it.
+TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
+{
+    struct Case
+    {
+        const char *edit, *name;
+    };
+    const Case cases[] = {{"长", "屏长(米):"},
+                          {"报价", "D、整屏给客户报价:"},
+                          {"其它费用", "C、其它成本费用(元)："},
+                          {"总价", "工程总价(元):"},
+                          {"成本", "成本约(元):"},
+                          {"整屏面积", "面积(平方)"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edit);
+        const ControlSpec *caption = find_control(find_control(c.edit)->caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_STREQ(caption->text, c.name);
+    }
+    std::set<std::string> captions;
+    for (const ControlSpec &row : window_layout()) {
+        SCOPED_TRACE(row.name);
+        if (row.kind != Kind::Edit) {
+            EXPECT_EQ(row.caption, nullptr);
+            continue;
+        }
+        ASSERT_NE(row.caption, nullptr);
+        ASSERT_NE(find_control(row.caption), nullptr);
+        EXPECT_EQ(find_control(row.caption)->kind, Kind::Label);
+        EXPECT_NE(find_control(row.caption)->look, Look::Separator);
+        EXPECT_TRUE(captions.insert(row.caption).second) << "names two edit boxes";
+    }
+    EXPECT_EQ(captions.size(), 19u);
+}
+
+// The narrow layout holds each control once, but those it leaves out on purpose, and puts
+// each edit box in one row with its caption, the caption first.
+TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
+{
+    std::set<std::string> placed;
+    for (const HandRow &row : hand_layout()) {
+        ASSERT_NE(row.controls[0], nullptr);
+        for (std::size_t i = 0; i < row.controls.size() && row.controls[i]; ++i) {
+            const char *name = row.controls[i];
+            SCOPED_TRACE(name);
+            const ControlSpec *spec = find_control(name);
+            ASSERT_NE(spec, nullptr);
+            EXPECT_TRUE(placed.insert(name).second) << "placed twice";
+            if (spec->kind == Kind::Edit) {
+                ASSERT_GT(i, 0u);
+                EXPECT_STREQ(row.controls[i - 1], spec->caption);
+            }
+        }
+    }
+    for (const ControlSpec &row : window_layout()) {
+        SCOPED_TRACE(row.name);
+        const bool left_out = row.kind == Kind::Timer || row.look == Look::Separator
+                              || std::string_view(row.name) == "按钮10";
+        EXPECT_NE(placed.contains(row.name), left_out);
+    }
 }
 
 TEST(Centring, TruncatesAndMayOverflowTheScreen)
