@@ -3,7 +3,8 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
-WASM_BUILD ?= build-wasm
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8017
 FUZZ_SECONDS ?= 600
 CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
@@ -16,9 +17,10 @@ export NODE_PATH := /usr/share/nodejs
 # libjpeg-turbo's source, fetched once for the builds that compile it.
 JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 
-.PHONY: all deps deps-run configure build program windows windows-package sanitize fuzz-build \
-	wasm package run test test-linux test-package test-windows test-sanitize test-fuzz \
-	test-wasm check-linux check-package check-windows check-sanitize check-fuzz check-wasm \
+.PHONY: all deps deps-run deps-web configure build program windows windows-package sanitize fuzz-build \
+	wasm web-serve web-package package run test test-linux test-package test-windows test-sanitize test-fuzz \
+	test-wasm test-web check-linux check-package check-windows check-sanitize check-fuzz \
+	check-wasm check-web \
 	check-suites fuzz bench screenshot format clean
 
 all: build
@@ -26,6 +28,8 @@ all: build
 # What the program needs, and what everything else needs.
 deps-run:
 	@scripts/install-deps run
+deps-web:
+	@scripts/install-deps web
 deps:
 	@scripts/install-deps test
 
@@ -63,15 +67,29 @@ fuzz-build: deps
 		-DJPEG_LIBRARY=$(abspath $(FUZZ_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# The toolkit-free core built for WebAssembly with Debian's Emscripten; its suites and
-# programs run under node.
-wasm: deps
-	@JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WASM_BUILD)/jpeg wasm
-	@emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARVELO_TESTS=ON \
+# The toolkit-free core built for WebAssembly with Debian's Emscripten: the web page in
+# $(WEB_BUILD)/site/, and, for the tests, the core's suites, which run under node.
+WEB_CONFIGURE = JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WEB_BUILD)/jpeg wasm && \
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
-		-DJPEG_INCLUDE_DIR=$(abspath $(WASM_BUILD))/jpeg/prefix/include \
-		-DJPEG_LIBRARY=$(abspath $(WASM_BUILD))/jpeg/prefix/lib/libjpeg.a >/dev/null
-	@cmake --build $(WASM_BUILD) -j $(JOBS)
+		-DJPEG_INCLUDE_DIR=$(abspath $(WEB_BUILD))/jpeg/prefix/include \
+		-DJPEG_LIBRARY=$(abspath $(WEB_BUILD))/jpeg/prefix/lib/libjpeg.a
+web: deps-web
+	@$(WEB_CONFIGURE) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target site
+	@echo "The page: $(WEB_BUILD)/site/ (make web-serve shows it)"
+wasm: deps
+	@$(WEB_CONFIGURE) -DPARVELO_TESTS=ON >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page on this machine, at the address it prints.
+web-serve: web
+	@scripts/web-serve $(WEB_BUILD)/site $(WEB_PORT)
+
+# The page as a zip for any static web server: $(WEB_BUILD)/parvelo-<version>-web.zip.
+web-package: web
+	@cmake --build $(WEB_BUILD) --target web_package
+	@ls $(WEB_BUILD)/parvelo-*-web.zip
 
 # The Windows installer and portable zip, beside parvelo.exe.
 windows-package: windows
@@ -90,7 +108,7 @@ test: build windows sanitize fuzz-build wasm
 
 check-suites:
 	@$(MAKE) --no-print-directory check-linux check-package check-windows check-wasm \
-		check-sanitize
+		check-web check-sanitize
 
 test-linux: build
 	@$(MAKE) --no-print-directory check-linux
@@ -104,6 +122,8 @@ test-fuzz: fuzz-build
 	@$(MAKE) --no-print-directory check-fuzz
 test-wasm: build wasm
 	@$(MAKE) --no-print-directory check-wasm
+test-web: wasm
+	@$(MAKE) --no-print-directory check-web
 
 check-linux:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
@@ -126,8 +146,12 @@ check-windows:
 
 # The core's suites under node, and its digits beside the native build's on fresh cases.
 check-wasm:
-	@cd $(WASM_BUILD) && $(CTEST)
-	@scripts/check-digits $(BUILD) $(WASM_BUILD) 100000
+	@cd $(WEB_BUILD) && $(CTEST)
+	@scripts/check-digits $(BUILD) $(WEB_BUILD) 100000
+
+# The page in headless Chromium: both layouts, offline, accessibility, installability.
+check-web:
+	@scripts/check-web $(WEB_BUILD)
 
 # A short run of every fuzzer, two at a time beside the suites (which pass with both cores
 # loaded); `make fuzz` runs them for FUZZ_SECONDS each.
@@ -151,4 +175,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) build-sources
+	@rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) build-sources

@@ -179,9 +179,10 @@ int main(int argc, char **argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const bool banner
         = write_progressive_jpeg(draw_banner(), (folder + "/banner.jpg").toLocal8Bit());
-    // The window icon for Windows, then the desktop's sizes (32 is the window icon too).
+    // The window icon for Windows, then the desktop's sizes (32 is the window icon too) and
+    // the web page's (192 and 512).
     bool icon = write_icon(draw_icon(), (folder + "/icon.ico").toLocal8Bit());
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512})
         icon = icon
                && draw_icon(size).save(QStringLiteral("%1/icons/%2.png").arg(folder).arg(size),
                                        "PNG");

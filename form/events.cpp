@@ -45,16 +45,26 @@ void run_hover_check(WindowHost &window, std::string_view)
 
 // Every event the program handles; no other event has an operation.
 constexpr std::array<EventBinding, 20> bindings = {{
-    {"", Event::Created, run_build_link_bar},      {"按钮1", Event::Clicked, run_preset},
-    {"按钮2", Event::Clicked, run_preset},         {"按钮3", Event::Clicked, run_preset},
-    {"按钮4", Event::Clicked, run_preset},         {"按钮5", Event::Clicked, run_preset},
-    {"按钮6", Event::Clicked, run_preset},         {"按钮7", Event::Clicked, run_preset},
-    {"按钮8", Event::Clicked, run_preset},         {"按钮9", Event::Clicked, run_preset},
-    {"按钮11", Event::Clicked, run_preset},        {"按钮12", Event::Clicked, run_preset},
-    {"按钮13", Event::Clicked, run_preset},        {"按钮14", Event::Clicked, run_preset},
-    {"按钮15", Event::Clicked, run_preset},        {"按钮16", Event::Clicked, run_preset},
-    {"按钮10", Event::Clicked, launch_calculator}, {"图片框1", Event::LeftPress, open_banner_page},
-    {"时钟1", Event::Tick, run_scroll_step},       {"时钟2", Event::Tick, run_hover_check},
+    {"", Event::Created, run_build_link_bar},
+    {"按钮1", Event::Clicked, run_preset},
+    {"按钮2", Event::Clicked, run_preset},
+    {"按钮3", Event::Clicked, run_preset},
+    {"按钮4", Event::Clicked, run_preset},
+    {"按钮5", Event::Clicked, run_preset},
+    {"按钮6", Event::Clicked, run_preset},
+    {"按钮7", Event::Clicked, run_preset},
+    {"按钮8", Event::Clicked, run_preset},
+    {"按钮9", Event::Clicked, run_preset},
+    {"按钮11", Event::Clicked, run_preset},
+    {"按钮12", Event::Clicked, run_preset},
+    {"按钮13", Event::Clicked, run_preset},
+    {"按钮14", Event::Clicked, run_preset},
+    {"按钮15", Event::Clicked, run_preset},
+    {"按钮16", Event::Clicked, run_preset},
+    {calculator_button, Event::Clicked, launch_calculator},
+    {"图片框1", Event::LeftPress, open_banner_page},
+    {"时钟1", Event::Tick, run_scroll_step},
+    {"时钟2", Event::Tick, run_hover_check},
 }};
 
 } // namespace

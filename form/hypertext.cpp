@@ -367,10 +367,18 @@ std::string HypertextModel::target_at(int x, int y) const
     return link >= 0 ? doc.targets[static_cast<std::size_t>(link)] : std::string();
 }
 
+void press_link(const HyperDocument &document, int link, Platform &platform)
+{
+    if (link < 0 || static_cast<std::size_t>(link) >= document.targets.size())
+        return;
+    if (const std::string &target = document.targets[static_cast<std::size_t>(link)];
+        !target.empty())
+        platform.open_link(target);
+}
+
 void press_link(const HypertextModel &view, Platform &platform, int x, int y)
 {
-    if (const std::string target = view.target_at(x, y); !target.empty())
-        platform.open_link(target);
+    press_link(view.document(), view.link_at(x, y), platform);
 }
 
 } // namespace parvelo

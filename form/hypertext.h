@@ -114,5 +114,7 @@ private:
 // A left press at (x, y) on a link with a non-empty target hands the target to the
 // desktop; anywhere else it does nothing.
 void press_link(const HypertextModel &view, Platform &platform, int x, int y);
+// The same, for a front-end whose toolkit found the pressed link itself (-1: none).
+void press_link(const HyperDocument &document, int link, Platform &platform);
 
 } // namespace parvelo

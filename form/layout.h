@@ -62,6 +62,18 @@ std::span<const char *const> tab_order();
 inline constexpr const char *window_title = "Tolvenar Parvelo V" PARVELO_VERSION;
 inline constexpr int window_outer_width = 916;
 inline constexpr int window_outer_height = 491;
+// The outer size holds a narrow tool-window frame: 3 px at each side, a 19 px caption.
+inline constexpr int frame_border = 3;
+inline constexpr int caption_height = 19;
+inline constexpr int client_width = window_outer_width - 2 * frame_border;
+inline constexpr int client_height = window_outer_height - 2 * frame_border - caption_height;
+
+// The outer rectangle of that frame around a client area at `client`.
+constexpr Rect frame_around(Rect client)
+{
+    return {client.left - frame_border, client.top - frame_border - caption_height,
+            client.width + 2 * frame_border, client.height + 2 * frame_border + caption_height};
+}
 
 // Top-left corner of a window of `outer` size centred on a screen of `screen` size:
 // truncating division, also where the window is larger than the screen.

@@ -26,10 +26,9 @@ namespace parvelo {
 
 namespace {
 
-// The outer size holds a narrow tool-window frame: 3 px at each side, a 19 px caption.
-// On Linux the window manager draws its own frame around this client area.
-constexpr int fixed_client_width = window_outer_width - 6;
-constexpr int fixed_client_height = window_outer_height - 25;
+// On Linux the window manager draws its own frame around the client area.
+constexpr int fixed_client_width = client_width;
+constexpr int fixed_client_height = client_height;
 
 QString text_of(std::string_view utf8)
 {

@@ -201,6 +201,12 @@ TEST_F(ModelTest, PressOpensOnlyALinksTarget)
         EXPECT_EQ(desktop.links, c.opened);
         EXPECT_TRUE(desktop.pages.empty());
     }
+    // A toolkit that finds the link itself presses it by index; none, or one the content
+    // lacks, opens nothing.
+    desktop.links.clear();
+    for (const int link : {-1, 3, 0})
+        press_link(model.document(), link, desktop);
+    EXPECT_EQ(desktop.links, std::vector<std::string>{"http://a.example/?x=1&site=y"});
 }
 
 TEST_F(ModelTest, NewContentForgetsTheHoveredLink)

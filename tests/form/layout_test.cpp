@@ -120,6 +120,18 @@ TEST(Centring, TruncatesAndMayOverflowTheScreen)
     EXPECT_EQ(large.y, 171);
 }
 
+// The window's outer rectangle from its client area, as the hover band measures it.
+TEST(FrameAround, AddsTheToolWindowFrame)
+{
+    const Rect frame = frame_around({57, 160, client_width, client_height});
+    EXPECT_EQ(frame.left, 54);
+    EXPECT_EQ(frame.top, 138);
+    EXPECT_EQ(frame.width, window_outer_width);
+    EXPECT_EQ(frame.height, window_outer_height);
+    EXPECT_EQ(client_width, 910);
+    EXPECT_EQ(client_height, 466);
+}
+
 TEST(Scaled, RoundsToNearest)
 {
     struct Case

@@ -1,0 +1,53 @@
+// The browser's services, asked of the page that runs the program: it hands them over as
+// `Module.browser` when it loads the module.
+#ifdef __EMSCRIPTEN__
+
+#include "platform.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(int, browser_open_page, (const char *address), {
+    return Module.browser.openPage(UTF8ToString(address)) ? 1 : 0;
+});
+EM_JS(int, browser_open_link, (const char *target), {
+    return Module.browser.openLink(UTF8ToString(target)) ? 1 : 0;
+});
+EM_JS(int, browser_pointer_x, (), { return Module.browser.pointer().x; });
+EM_JS(int, browser_pointer_y, (), { return Module.browser.pointer().y; });
+// clang-format on
+
+namespace parvelo {
+
+namespace {
+
+class BrowserPlatform final : public Platform
+{
+public:
+    // A page can start no program: there is no calculator to start.
+    bool start_calculator() override { return false; }
+    bool open_web_page(const std::string &address) override
+    {
+        return browser_open_page(address.c_str()) != 0;
+    }
+    bool open_link(const std::string &target) override
+    {
+        return browser_open_link(target.c_str()) != 0;
+    }
+    // In the page's pixels: the same as the window's frame that it is compared with.
+    ScreenPoint cursor_position() const override
+    {
+        return {browser_pointer_x(), browser_pointer_y()};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Platform> make_desktop_platform()
+{
+    return std::make_unique<BrowserPlatform>();
+}
+
+} // namespace parvelo
+
+#endif

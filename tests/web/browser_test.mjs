@@ -1,0 +1,298 @@
+// The web page in Debian's Chromium, as a user meets it: on a desktop screen and on a
+// phone, typed and clicked, tabbed through, hovered, offline, and checked for access.
+//   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json PARVELO_NODE_MODULES=… node --test
+import { spawn } from 'node:child_process';
+import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+const require = createRequire(join(process.env.PARVELO_NODE_MODULES, 'index.js'));
+const puppeteer = require('puppeteer-core');
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
+const limit = { timeout: 60000 };
+
+let server;
+let address;
+let browser;
+let profile;
+const problems = []; // console errors and uncaught exceptions, of every page
+
+// Every timer tick the page gets counted, by the order its timer was started in: the scroll
+// timer first, the hover timer second, a restarted scroll timer after them.
+function countTicks() {
+  window.__ticks = [];
+  window.__opened = [];
+  const setInterval = window.setInterval.bind(window);
+  window.setInterval = (callback, ms) => {
+    const index = window.__ticks.push(0) - 1;
+    return setInterval(() => {
+      callback();
+      window.__ticks[index] += 1;
+    }, ms);
+  };
+  // What the page asks a new tab to show; no tab is opened.
+  window.open = (...args) => {
+    window.__opened.push(args);
+    return null;
+  };
+}
+
+async function openPage(viewport) {
+  const page = await browser.newPage();
+  page.on('console', (m) => m.type() === 'error' && problems.push(`${m.text()} ${m.location().url ?? ''}`));
+  page.on('pageerror', (e) => problems.push(String(e)));
+  await page.evaluateOnNewDocument(countTicks);
+  await page.setViewport(viewport);
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.body.classList.contains('open'));
+  return page;
+}
+
+const desktop = { width: 1000, height: 620 };
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+const field = (page, name) => page.$eval(`#c-${name}`, (e) => e.value);
+const hoverTicks = (page) => page.evaluate(() => window.__ticks[1] ?? 0);
+const waitTicks = async (page, count) => {
+  const start = await hoverTicks(page);
+  await page.waitForFunction((n) => (window.__ticks[1] ?? 0) >= n, {}, start + count);
+};
+const barLeft = (page) =>
+  page.$eval('#c-简单超文本框1', (e) => parseInt(e.style.getPropertyValue('--left'), 10));
+
+async function fillAndPress(page, example, press) {
+  for (const [name, text] of Object.entries(example.inputs)) {
+    await press(`#c-${name}`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+  }
+  await press(`#c-${example.button}`);
+  for (const [name, text] of Object.entries(example.results))
+    assert.equal(await field(page, name), text, `${example.button} ${name}`);
+}
+
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    });
+    return result.violations.map((v) => ({
+      id: v.id,
+      nodes: v.nodes.map((n) => {
+        const e = document.querySelector(n.target[0]);
+        const colour = e?.style.getPropertyValue('--colour');
+        // Whether the text is drawn in the colour the layout table gives the control.
+        const probe = document.createElement('span');
+        probe.style.color = colour || 'transparent';
+        document.body.append(probe);
+        const tableColour = getComputedStyle(probe).color;
+        probe.remove();
+        return { target: n.target[0], ownColour: !!e && getComputedStyle(e).color === tableColour };
+      }),
+    }));
+  });
+}
+
+async function accessibleName(page, name) {
+  const node = await page.accessibility.snapshot({ root: await page.$(`#c-${name}`) });
+  return node?.name;
+}
+
+before(async () => {
+  server = spawn('scripts/web-serve', [process.env.PARVELO_SITE, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (d) => resolve(String(d).match(/http:\S+/)[0]));
+    server.once('exit', () => reject(new Error('the server ended')));
+  });
+  profile = mkdtempSync(join(tmpdir(), 'parvelo-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.PARVELO_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-dev-shm-usage'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+describe('desktop screen', () => {
+  let page;
+  before(async () => (page = await openPage(desktop)));
+  after(async () => page.close());
+
+  test('both worked examples, typed and clicked', limit, async () => {
+    for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.click(s));
+  });
+
+  test('Tab follows the fixed order, skipping what a page cannot show', limit, async () => {
+    const description = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-control]')].filter((e) => e.hidden).map((e) => e.dataset.control));
+    assert.deepEqual(description, ['按钮10']);
+    const order = ['按钮1', '按钮2', '按钮3', '板长', '板高', '整屏面积', '整屏长', '整屏高', '按钮4',
+      '按钮5', '按钮6', '按钮7', '按钮8', '按钮9', '电源块数', '长', '高', '板单价', '控制卡', '电源单价',
+      '边框单价', '单元板', '边框长', '边框高', '成本', '按钮11', '按钮12', '按钮13', '报价', '按钮14',
+      '按钮15', '按钮16', '总价', '简单超文本框1', '其它费用', '简单超文本框2', '按钮1'];
+    await page.focus('#c-按钮1');
+    const seen = [];
+    for (let i = 1; i < order.length; ++i) {
+      await page.keyboard.press('Tab');
+      seen.push(await page.evaluate(() => document.activeElement.dataset.control));
+    }
+    assert.deepEqual(seen, order.slice(1));
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), '简单超文本框2');
+  });
+
+  test('each edit box is named by its caption', limit, async () => {
+    assert.equal(await accessibleName(page, '长'), '屏长(米):');
+    assert.equal(await accessibleName(page, '总价'), '工程总价(元):');
+  });
+
+  test('the link bar moves 5 px a tick and pauses under the mouse', limit, async () => {
+    await page.mouse.move(5, 5);
+    // Wait until the bar has come in far enough to show its first two links.
+    await page.waitForFunction(
+      () => parseInt(document.getElementById('c-简单超文本框1').style.getPropertyValue('--left'), 10) < 700);
+    const lefts = [await barLeft(page)];
+    while (lefts.length < 4) {
+      await page.waitForFunction(
+        (l) => parseInt(document.getElementById('c-简单超文本框1').style.getPropertyValue('--left'), 10) !== l,
+        {}, lefts.at(-1));
+      lefts.push(await barLeft(page));
+    }
+    assert.deepEqual(lefts.slice(1).map((l, i) => lefts[i] - l), [5, 5, 5]);
+
+    // The band: the bar's rows as the Windows frame places them, the whole window wide.
+    const client = await page.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.move(client.left + 2, client.top + 446 + 8);
+    await waitTicks(page, 2);
+    const held = await barLeft(page);
+    await waitTicks(page, 3);
+    assert.equal(await barLeft(page), held);
+
+    for (const press of cases.linkBarPresses) {
+      await page.evaluate(() => (window.__opened = []));
+      const at = { x: client.left + held + press.x, y: client.top + 446 + press.y };
+      await page.mouse.click(at.x, at.y, { button: press.leftButton ? 'left' : 'right' });
+      const opened = await page.evaluate(() => window.__opened);
+      assert.deepEqual(opened.map((o) => o[0]), press.opened, `x ${press.x}`);
+      for (const o of opened) assert.deepEqual(o.slice(1), ['_blank', 'noopener']);
+    }
+    assert.equal(await barLeft(page), held);
+
+    await page.mouse.move(client.left + 2, client.top + 300);
+    await page.waitForFunction(
+      (l) => parseInt(document.getElementById('c-简单超文本框1').style.getPropertyValue('--left'), 10) === l - 5,
+      {}, held);
+  });
+
+  test('a press on the banner opens its page once, a double click too', limit, async () => {
+    await page.evaluate(() => (window.__opened = []));
+    await page.click('#c-图片框1', { count: 2 });
+    await page.click('#c-图片框1', { button: 'right' });
+    assert.deepEqual(await page.evaluate(() => window.__opened), [['https://www.baidu.com/', '_blank', 'noopener']]);
+  });
+
+  test('no violation of WCAG 2.1 A and AA but the colours the layout fixes', limit, async () => {
+    for (const violation of await axeViolations(page)) {
+      assert.equal(violation.id, 'color-contrast', JSON.stringify(violation));
+      for (const node of violation.nodes) assert.ok(node.ownColour, node.target);
+    }
+  });
+
+  test('Chromium finds the page installable', limit, async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  });
+});
+
+describe('phone', () => {
+  let page;
+  before(async () => (page = await openPage(phone)));
+  after(async () => page.close());
+
+  test('both worked examples, tapped', limit, async () => {
+    for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.tap(s));
+  });
+
+  test('no sideways scrolling, at 390 and at 360 px', limit, async () => {
+    for (const width of [390, 360]) {
+      await page.setViewport({ ...phone, width });
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `${width}`);
+    }
+    await page.setViewport(phone);
+  });
+
+  test('every touch target is at least 44 px, every number field opens a keypad', limit, async () => {
+    const small = await page.evaluate(() =>
+      [...document.querySelectorAll('button, input, .link, .picture')]
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+        .filter(([, r]) => r.width < 44 || r.height < 44)
+        .map(([name, r]) => `${name} ${r.width}x${r.height}`));
+    assert.deepEqual(small, []);
+    const modes = await page.$$eval('input', (inputs) => [...new Set(inputs.map((i) => i.inputMode))]);
+    assert.deepEqual(modes, ['decimal']);
+  });
+
+  test('each edit box is named by its caption', limit, async () => {
+    assert.equal(await accessibleName(page, '长'), '屏长(米):');
+    assert.equal(await accessibleName(page, '总价'), '工程总价(元):');
+  });
+
+  test('a tap on a link opens it, and the bar keeps scrolling', limit, async () => {
+    // Wait until the first link is in view, then tap it.
+    await page.waitForFunction(
+      () => document.querySelector('#c-简单超文本框1 .link').getBoundingClientRect().left > 20);
+    const link = await page.$('#c-简单超文本框1 .link');
+    await page.evaluate(() => (window.__opened = []));
+    await link.tap();
+    assert.deepEqual((await page.evaluate(() => window.__opened)).map((o) => o[0]), ['http://www.tolvenar.example/']);
+    const left = await barLeft(page);
+    await page.waitForFunction(
+      (l) => parseInt(document.getElementById('c-简单超文本框1').style.getPropertyValue('--left'), 10) < l,
+      {}, left);
+  });
+
+  test('no violation of WCAG 2.1 A and AA', limit, async () => {
+    assert.deepEqual(await axeViolations(page), []);
+  });
+});
+
+describe('without a network', () => {
+  test('loaded once, it loads again and computes with the server gone', limit, async () => {
+    const page = await openPage(desktop);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+    });
+    server.kill();
+    await new Promise((r) => server.once('exit', r));
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.classList.contains('open'));
+    await fillAndPress(page, cases.workedExamples[0], (s) => page.click(s));
+    await page.close();
+  });
+});
+
+test('no page logged an error', () => {
+  assert.deepEqual(problems, []);
+});

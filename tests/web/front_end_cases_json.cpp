@@ -1,0 +1,47 @@
+// Prints the cases every front-end passes alike, as JSON for the browser suite: the worked
+// examples and the presses on the link bar.
+#include "front_end_cases.h"
+#include "page_description.h"
+#include "worked_examples.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace parvelo;
+using namespace parvelo::fakes;
+
+namespace {
+
+std::string object_of(const FieldTexts &texts)
+{
+    std::string out = "{";
+    for (const auto &[name, text] : texts)
+        out += json_string(name) + ':' + json_string(text) + ',';
+    out.back() = '}';
+    return out;
+}
+
+} // namespace
+
+int main()
+{
+    std::string out = "{\"workedExamples\":[";
+    for (const WorkedExample &example : worked_examples)
+        out += "{\"button\":" + json_string(example.button) + ",\"inputs\":"
+               + object_of(example.inputs) + ",\"results\":" + object_of(example.results) + "},";
+    out.back() = ']';
+    out += ",\"linkBarPresses\":[";
+    for (const LinkPressCase &press : link_bar_presses) {
+        out += "{\"x\":" + std::to_string(press.x) + ",\"y\":" + std::to_string(press.y)
+               + ",\"leftButton\":" + (press.left_button ? "true" : "false") + ",\"opened\":[";
+        for (const std::string &target : press.opened)
+            out += json_string(target) + ',';
+        if (out.back() == ',')
+            out.pop_back();
+        out += "]},";
+    }
+    out.back() = ']';
+    out += "}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}

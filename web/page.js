@@ -1,0 +1,298 @@
+// The page: one element per row of the layout table that the core describes, and every
+// click, key, press, tick and pointer move handed to the core. Nothing here decides what
+// the program does; it draws and forwards, as the desktop front-ends do.
+import createParvelo from './parvelo.js';
+
+// The core's Key values, in their order.
+const keys = { Escape: 0, Enter: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
+const otherKey = 7;
+// Where a touch, or a pointer that left the page, is: nowhere near the link bar.
+const far = { x: -1000000, y: -1000000 };
+const wide = matchMedia('(min-width: 920px)');
+
+const elements = new Map(); // control name -> element
+const places = new Map(); // control name -> [left, top, width, height] as the core set it
+const timers = new Map(); // timer name -> interval id
+let page; // the core's description of the window
+let core; // the module
+let pointer = far;
+
+const call = (name, ...args) =>
+  core.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
+
+const hex = (colour) => `#${colour.toString(16).padStart(6, '0')}`;
+
+function element(tag, className, parent) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (parent) parent.append(e);
+  return e;
+}
+
+// The verbs the core asks of the window (web/page_host.cpp).
+const host = {
+  read: (name) => elements.get(name)?.value ?? '',
+  write(name, text) {
+    const edit = elements.get(name);
+    if (!edit) return;
+    edit.value = text;
+    edit.scrollLeft = 0; // a long text shows its beginning
+  },
+  // The client area that holds the link bar, in page pixels, measured so that the bar's
+  // top as the core placed it lies where the bar is drawn.
+  clientArea() {
+    const bar = elements.get(page.bar);
+    const area = bar.offsetParent ?? document.body;
+    const box = area.getBoundingClientRect();
+    const barTop = bar.getBoundingClientRect().top;
+    const placedTop = places.get(page.bar)?.[1] ?? 0;
+    return [
+      Math.round(box.left + scrollX),
+      Math.round(barTop + scrollY - placedTop),
+      area.clientWidth,
+      area.clientHeight,
+    ];
+  },
+  place(name, left, top, width, height) {
+    const e = elements.get(name);
+    places.set(name, [left, top, width, height]);
+    if (!e) return;
+    e.style.setProperty('--left', `${left}px`);
+    e.style.setProperty('--top', `${top}px`);
+    e.style.setProperty('--width', `${width}px`);
+    e.style.setProperty('--height', `${height}px`);
+  },
+  setContent(name, content) {
+    const view = elements.get(name);
+    if (view) drawHypertext(view, content);
+  },
+  startTimer(name, milliseconds) {
+    clearInterval(timers.get(name));
+    timers.set(name, setInterval(() => call('parvelo_tick', name), milliseconds));
+  },
+  stopTimer(name) {
+    clearInterval(timers.get(name));
+    timers.delete(name);
+  },
+  show() {
+    document.body.classList.add('open');
+  },
+  setPicture(name, width, height, rgb) {
+    const canvas = elements.get(name)?.querySelector('canvas');
+    if (!canvas) return;
+    canvas.width = width;
+    canvas.height = height;
+    const image = new ImageData(width, height);
+    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
+      image.data[j] = rgb[i];
+      image.data[j + 1] = rgb[i + 1];
+      image.data[j + 2] = rgb[i + 2];
+      image.data[j + 3] = 255;
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  },
+  focused: () => document.activeElement?.dataset?.control ?? '',
+  canFocus(name) {
+    const e = elements.get(name);
+    return !!e && !e.disabled && e.getClientRects().length > 0;
+  },
+  focus: (name) => elements.get(name)?.focus(),
+};
+
+// What the browser does for the program: it opens pages and links, and says where the
+// mouse pointer is (platform/browser.cpp).
+const browser = {
+  openPage(address) {
+    window.open(address, '_blank', 'noopener');
+    return true;
+  },
+  openLink(target) {
+    let url;
+    try {
+      url = new URL(target);
+    } catch {
+      return false;
+    }
+    if (url.protocol === 'http:' || url.protocol === 'https:') {
+      window.open(url.href, '_blank', 'noopener');
+      return true;
+    }
+    // Never a script, nor a document made of the address itself.
+    if (['javascript:', 'data:', 'blob:', 'file:', 'about:', 'vbscript:'].includes(url.protocol))
+      return false;
+    // A scheme no browser handles, as a messenger's: the system picks its program.
+    location.href = url.href;
+    return true;
+  },
+  pointer: () => pointer,
+};
+
+// Lines of runs, each a text or a link's label, drawn as text: never read as markup.
+function drawHypertext(view, content) {
+  const lines = content.lines.map((runs) => {
+    const line = element('div', 'line');
+    for (const [text, link] of runs) {
+      const run = element(link >= 0 ? 'a' : 'span', link >= 0 ? 'link' : '', line);
+      run.textContent = text;
+      if (link >= 0) {
+        run.dataset.link = link;
+        run.setAttribute('role', 'link');
+        if (content.opens[link]) run.classList.add('opens');
+      }
+    }
+    return line;
+  });
+  view.replaceChildren(...lines);
+}
+
+function makeControl(row) {
+  const [left, top, width, height] = row.rect;
+  let e;
+  switch (row.kind) {
+    case 'label':
+      e = element('div', 'label');
+      e.textContent = row.text;
+      if (row.look === 'separator') e.setAttribute('aria-hidden', 'true');
+      break;
+    case 'edit':
+      e = element('input', 'edit');
+      e.type = 'text';
+      e.inputMode = 'decimal'; // a phone's number keys; an input method never makes "。8"
+      e.autocomplete = 'off';
+      e.spellcheck = false;
+      e.setAttribute('aria-labelledby', `c-${row.caption}`);
+      break;
+    case 'button':
+      e = element('button', 'button');
+      e.type = 'button';
+      e.textContent = row.text;
+      break;
+    case 'group': {
+      e = element('div', 'group');
+      e.setAttribute('role', 'group');
+      const caption = element('span', 'caption', e);
+      caption.id = `g-${row.name}`;
+      caption.textContent = row.text;
+      e.setAttribute('aria-labelledby', caption.id);
+      break;
+    }
+    case 'picture':
+      e = element('div', 'picture');
+      e.setAttribute('role', 'link');
+      e.setAttribute('aria-label', page.banner);
+      element('canvas', '', e);
+      break;
+    case 'hypertext':
+      e = element('div', 'hypertext');
+      e.tabIndex = -1;
+      break;
+    default:
+      return; // timers have no element
+  }
+  elements.set(row.name, e);
+  e.id = `c-${row.name}`;
+  e.dataset.control = row.name;
+  e.classList.add('control', row.look);
+  e.style.setProperty('--colour', row.colour < 0 ? 'inherit' : hex(row.colour));
+  e.style.setProperty('--font-size', `${row.font[0]}px`);
+  e.style.setProperty('--font-weight', row.font[1] ? '700' : '400');
+  host.place(row.name, left, top, width, height);
+}
+
+// The desktop window: every control in its container, in the table's order (later ones
+// above). The narrow layout: the rows of the hand layout, top to bottom.
+function arrange(desktop) {
+  const client = document.getElementById('client');
+  const hand = document.getElementById('hand');
+  if (desktop) {
+    for (const row of page.controls) {
+      const e = elements.get(row.name);
+      if (e) (row.container ? elements.get(row.container) : client).append(e);
+    }
+    hand.replaceChildren();
+  } else {
+    hand.replaceChildren(
+      ...page.hand.map((names) => {
+        const row = element('div', 'row');
+        row.classList.add(`of-${names.length}`);
+        if (names.includes(page.bar)) row.classList.add('strip');
+        for (const name of names) row.append(elements.get(name));
+        return row;
+      })
+    );
+  }
+  document.body.classList.toggle('desktop', desktop);
+  document.body.classList.toggle('hand', !desktop);
+}
+
+function keyDown(event) {
+  if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
+  const key = keys[event.key] ?? otherKey;
+  if (call('parvelo_key', key, event.shiftKey, event.ctrlKey, event.altKey))
+    event.preventDefault();
+}
+
+function mouseDown(event) {
+  if (event.button !== 0) return;
+  const control = event.target.closest('[data-control]');
+  if (!control && !event.target.closest('#client, #hand')) return;
+  const name = control?.dataset.control ?? '';
+  // The second press of a double click is no press of its own.
+  if (event.detail > 1 && control?.classList.contains('picture')) return;
+  if (!call('parvelo_press', name)) event.preventDefault();
+  const link = event.target.closest('[data-link]');
+  if (link && control) {
+    event.preventDefault();
+    call('parvelo_press_link', name, Number(link.dataset.link));
+  }
+}
+
+function click(event) {
+  const link = event.target.closest('[data-link]');
+  if (link) {
+    event.preventDefault();
+    // A click without a press before it: a keyboard's, or a screen reader's.
+    if (event.detail === 0)
+      call('parvelo_press_link', link.closest('[data-control]').dataset.control,
+        Number(link.dataset.link));
+    return;
+  }
+  const button = event.target.closest('button[data-control]');
+  if (button) call('parvelo_click', button.dataset.control);
+}
+
+function trackPointer(event) {
+  pointer =
+    event.pointerType === 'mouse' ? { x: Math.round(event.pageX), y: Math.round(event.pageY) } : far;
+}
+
+async function start() {
+  core = await createParvelo({ page: host, browser });
+  page = JSON.parse(core.UTF8ToString(call('parvelo_page_description')));
+  page.bar = page.controls.find((row) => row.look === 'scrolling').name;
+  document.title = page.title;
+  document.getElementById('title').textContent = page.title;
+  const frame = document.getElementById('window');
+  frame.style.setProperty('--border', `${page.frame[0]}px`);
+  frame.style.setProperty('--caption', `${page.frame[1]}px`);
+  frame.style.setProperty('--outer-width', `${page.outer[0]}px`);
+  frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
+  for (const row of page.controls) makeControl(row);
+  // A page can start no program: the calculator button is not shown.
+  elements.get(page.calculator).hidden = true;
+  arrange(wide.matches);
+  wide.addEventListener('change', () => arrange(wide.matches));
+  document.addEventListener('keydown', keyDown);
+  document.addEventListener('mousedown', mouseDown);
+  document.addEventListener('click', click);
+  addEventListener('pointermove', trackPointer, { passive: true });
+  addEventListener('pointerdown', trackPointer, { passive: true });
+  document.documentElement.addEventListener('mouseleave', () => (pointer = far));
+  addEventListener('blur', () => call('parvelo_deactivated'));
+  addEventListener('focus', () => call('parvelo_activated'));
+  call('parvelo_open');
+}
+
+// Everything the page needs is kept for a visit without a network.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+start();

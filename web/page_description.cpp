@@ -1,0 +1,131 @@
+#include "page_description.h"
+
+#include "events.h"
+#include "hypertext.h"
+#include "layout.h"
+
+#include <array>
+#include <charconv>
+
+namespace parvelo {
+
+namespace {
+
+void add_number(std::string &out, int value)
+{
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+constexpr const char *kind_names[]
+    = {"label", "edit", "button", "group", "picture", "hypertext", "timer"};
+constexpr const char *look_names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
+
+void add_control(std::string &out, const ControlSpec &row)
+{
+    const FontSpec font = font_of(row.font);
+    out += "{\"kind\":\"";
+    out += kind_names[static_cast<int>(row.kind)];
+    out += "\",\"name\":" + json_string(row.name);
+    out += ",\"container\":" + (row.container ? json_string(row.container) : "null");
+    out += ",\"rect\":[";
+    for (const int value : {row.left, row.top, row.width, row.height}) {
+        add_number(out, value);
+        out += ',';
+    }
+    out.back() = ']';
+    out += ",\"text\":" + json_string(row.text);
+    out += ",\"colour\":";
+    add_number(out, row.colour);
+    out += ",\"font\":[";
+    add_number(out, font.pixels);
+    out += font.bold ? ",true]" : ",false]";
+    out += ",\"look\":\"";
+    out += look_names[static_cast<int>(row.look)];
+    out += "\",\"caption\":" + (row.caption ? json_string(row.caption) : "null") + "}";
+}
+
+} // namespace
+
+std::string json_string(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c; // UTF-8 passes through: JSON is UTF-8 too
+        }
+    }
+    return out + '"';
+}
+
+std::string page_description()
+{
+    std::string out = "{\"title\":" + json_string(window_title) + ",\"outer\":[";
+    add_number(out, window_outer_width);
+    out += ',';
+    add_number(out, window_outer_height);
+    out += "],\"frame\":[";
+    add_number(out, frame_border);
+    out += ',';
+    add_number(out, caption_height);
+    out += "],\"banner\":" + json_string(banner_title);
+    out += ",\"calculator\":" + json_string(calculator_button);
+    out += ",\"controls\":[";
+    for (const ControlSpec &row : window_layout()) {
+        add_control(out, row);
+        out += ',';
+    }
+    out.back() = ']';
+    out += ",\"tabs\":[";
+    for (const char *name : tab_order())
+        out += json_string(name) + ',';
+    out.back() = ']';
+    out += ",\"hand\":[";
+    for (const HandRow &row : hand_layout()) {
+        out += '[';
+        for (const char *name : row.controls)
+            if (name)
+                out += json_string(name) + ',';
+        out.back() = ']';
+        out += ',';
+    }
+    out.back() = ']';
+    return out + '}';
+}
+
+std::string hypertext_description(std::string_view content)
+{
+    const HyperDocument document = parse_hypertext(content);
+    std::string out = "{\"lines\":[";
+    for (const auto &line : document.lines) {
+        out += '[';
+        for (const HyperRun &run : line) {
+            out += "[" + json_string(run.text) + ',';
+            add_number(out, run.link);
+            out += "],";
+        }
+        if (out.back() == ',')
+            out.pop_back();
+        out += "],";
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    out += "],\"opens\":[";
+    for (const std::string &target : document.targets)
+        out += target.empty() ? "false," : "true,";
+    if (out.back() == ',')
+        out.pop_back();
+    return out + "]}";
+}
+
+} // namespace parvelo

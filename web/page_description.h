@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace parvelo {
+
+// What the page needs to build the window, as JSON: the title and outer size, every
+// control of the layout table with its rectangle, text, colour, font and look, the tab
+// order and the narrow layout's rows. The page reads it in one loop; it decides nothing.
+std::string page_description();
+
+// A hypertext view's content as the core reads it, for the page to draw: its lines of
+// runs, each run's link index (-1: plain text), and which links have a target to open.
+// Targets themselves stay in the core, which opens them.
+std::string hypertext_description(std::string_view content);
+
+// `text` as a JSON string, quotes included.
+std::string json_string(std::string_view text);
+
+} // namespace parvelo

@@ -1,0 +1,185 @@
+#include "page_host.h"
+
+#include "layout.h"
+#include "page_description.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+// The page's side of each verb. Texts cross as UTF-8; a text coming back is allocated
+// with malloc by the page and freed here.
+// clang-format off
+EM_JS(char *, page_read, (const char *name), {
+    const text = Module.page.read(UTF8ToString(name));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, page_write, (const char *name, const char *text), {
+    Module.page.write(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(int, page_client_area, (int part), { return Module.page.clientArea()[part]; });
+EM_JS(void, page_place, (const char *name, int left, int top, int width, int height), {
+    Module.page.place(UTF8ToString(name), left, top, width, height);
+});
+EM_JS(void, page_set_content, (const char *name, const char *description), {
+    Module.page.setContent(UTF8ToString(name), JSON.parse(UTF8ToString(description)));
+});
+EM_JS(void, page_start_timer, (const char *name, int milliseconds), {
+    Module.page.startTimer(UTF8ToString(name), milliseconds);
+});
+EM_JS(void, page_stop_timer, (const char *name), {
+    Module.page.stopTimer(UTF8ToString(name));
+});
+EM_JS(void, page_show, (), { Module.page.show(); });
+EM_JS(void, page_set_picture, (const char *name, int width, int height, const unsigned char *rgb), {
+    Module.page.setPicture(UTF8ToString(name), width, height,
+                           HEAPU8.subarray(rgb, rgb + width * height * 3));
+});
+EM_JS(char *, page_focused, (), {
+    const name = Module.page.focused();
+    const size = lengthBytesUTF8(name) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(name, copy, size);
+    return copy;
+});
+EM_JS(int, page_can_focus, (const char *name), {
+    return Module.page.canFocus(UTF8ToString(name)) ? 1 : 0;
+});
+EM_JS(void, page_focus, (const char *name), { Module.page.focus(UTF8ToString(name)); });
+// clang-format on
+
+namespace parvelo {
+
+namespace {
+
+std::string taken(char *text)
+{
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+} // namespace
+
+PageHost::PageHost()
+    : browser(make_desktop_platform())
+{
+    for (const ControlSpec &row : window_layout()) {
+        rects.emplace(row.name, Rect{row.left, row.top, row.width, row.height});
+        // A hypertext view starts with the content the table gives it.
+        if (row.kind == Kind::Hypertext)
+            set_content(row.name, row.text);
+    }
+}
+
+std::string PageHost::read(std::string_view name) const
+{
+    return taken(page_read(std::string(name).c_str()));
+}
+
+void PageHost::write(std::string_view name, std::string_view text)
+{
+    page_write(std::string(name).c_str(), std::string(text).c_str());
+}
+
+Size PageHost::client_size() const
+{
+    return {page_client_area(2), page_client_area(3)};
+}
+
+// The page draws the frame of a Windows tool window around the client area, or, in the
+// narrow layout, none: either way the frame is reckoned from where the client area is.
+Rect PageHost::window_frame() const
+{
+    return frame_around(
+        {page_client_area(0), page_client_area(1), page_client_area(2), page_client_area(3)});
+}
+
+Rect PageHost::control_rect(std::string_view control) const
+{
+    const auto it = rects.find(control);
+    return it == rects.end() ? Rect{} : it->second;
+}
+
+void PageHost::set_control_rect(std::string_view control, Rect rect)
+{
+    rects.insert_or_assign(std::string(control), rect);
+    page_place(std::string(control).c_str(), rect.left, rect.top, rect.width, rect.height);
+}
+
+void PageHost::set_content(std::string_view hypertext, std::string_view html)
+{
+    documents.insert_or_assign(std::string(hypertext), parse_hypertext(html));
+    page_set_content(std::string(hypertext).c_str(), hypertext_description(html).c_str());
+}
+
+void PageHost::set_timer_period(std::string_view timer, int milliseconds)
+{
+    const std::string name(timer);
+    switch (timers[name].set(milliseconds)) {
+    case TimerPeriod::Change::Start:
+        page_start_timer(name.c_str(), milliseconds);
+        break;
+    case TimerPeriod::Change::Stop:
+        page_stop_timer(name.c_str());
+        break;
+    case TimerPeriod::Change::None:
+        break;
+    }
+}
+
+ScreenPoint PageHost::pointer() const
+{
+    return browser->cursor_position();
+}
+
+// The page is as wide as the browser shows it; it centres the window itself.
+Size PageHost::screen_size() const
+{
+    return {window_outer_width, window_outer_height};
+}
+
+void PageHost::move_window(ScreenPoint) {}
+
+void PageHost::show_window()
+{
+    page_show();
+}
+
+// A page can't close the browser's window, nor move it: Escape and drag-to-move do nothing.
+void PageHost::close_window() {}
+void PageHost::start_window_move() {}
+
+void PageHost::set_picture(std::string_view picture, const RgbImage &image)
+{
+    if (!image.empty())
+        page_set_picture(std::string(picture).c_str(), image.width, image.height,
+                         image.pixels.data());
+}
+
+std::string PageHost::focused_control() const
+{
+    return taken(page_focused());
+}
+
+bool PageHost::can_take_focus(std::string_view control) const
+{
+    return page_can_focus(std::string(control).c_str()) != 0;
+}
+
+void PageHost::focus_control(std::string_view control)
+{
+    page_focus(std::string(control).c_str());
+}
+
+void PageHost::press_link(std::string_view hypertext, int link)
+{
+    if (const auto it = documents.find(hypertext); it != documents.end())
+        parvelo::press_link(it->second, link, *browser);
+}
+
+} // namespace parvelo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "hypertext.h"
+#include "input.h"
+#include "interval_timer.h"
+#include "window_host.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace parvelo {
+
+// The window as a web page: every verb is done by the page's script (`Module.page`), which
+// made one element per row of the layout table. Decisions stay here and in the core.
+class PageHost final : public WindowHost
+{
+public:
+    PageHost();
+
+    // Fields
+    std::string read(std::string_view name) const override;
+    void write(std::string_view name, std::string_view text) override;
+
+    // LinkBarHost
+    Size client_size() const override;
+    Rect window_frame() const override;
+    Rect control_rect(std::string_view control) const override;
+    void set_control_rect(std::string_view control, Rect rect) override;
+    void set_content(std::string_view hypertext, std::string_view html) override;
+    void set_timer_period(std::string_view timer, int milliseconds) override;
+    ScreenPoint pointer() const override;
+
+    // WindowHost
+    Platform &platform() const override { return *browser; }
+    Size screen_size() const override;
+    void move_window(ScreenPoint top_left) override;
+    void show_window() override;
+    void close_window() override;
+    void start_window_move() override;
+    void set_picture(std::string_view picture, const RgbImage &image) override;
+    std::string focused_control() const override;
+    bool can_take_focus(std::string_view control) const override;
+    void focus_control(std::string_view control) override;
+
+    // A press on link `link` of a hypertext view, found by the page.
+    void press_link(std::string_view hypertext, int link);
+
+    FocusMemory focus_memory;
+
+private:
+    std::unique_ptr<Platform> browser;
+    std::map<std::string, Rect, std::less<>> rects;
+    std::map<std::string, TimerPeriod, std::less<>> timers;
+    std::map<std::string, HyperDocument, std::less<>> documents;
+};
+
+} // namespace parvelo

@@ -1,0 +1,81 @@
+// What the page's script calls: one entry per kind of input, each handed to the core's
+// rules as the desktop front-ends hand theirs.
+#include "events.h"
+#include "input.h"
+#include "open_window.h"
+#include "page_description.h"
+#include "page_host.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+using namespace parvelo;
+
+namespace {
+
+std::unique_ptr<PageHost> window;
+std::string description;
+
+} // namespace
+
+extern "C" {
+
+// The window's make-up, for the page to build its elements from.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_page_description()
+{
+    description = page_description();
+    return description.c_str();
+}
+
+// Once the elements exist: the banner's picture, the created event, the window shown and
+// the first control focused.
+EMSCRIPTEN_KEEPALIVE void parvelo_open()
+{
+    window = std::make_unique<PageHost>();
+    prepare_main_window(*window);
+    show_main_window(*window);
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_click(const char *control)
+{
+    raise_event(*window, control, Event::Clicked);
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
+{
+    raise_event(*window, timer, Event::Tick);
+}
+
+// A left press on `control` (empty: the window outside every control). True when the
+// press goes on to the control as usual.
+EMSCRIPTEN_KEEPALIVE int parvelo_press(const char *control)
+{
+    return left_press(*window, control) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_press_link(const char *hypertext, int link)
+{
+    window->press_link(hypertext, link);
+}
+
+// `key` is a Key; true when the window dealt with it and the browser must not.
+EMSCRIPTEN_KEEPALIVE int parvelo_key(int key, int shift, int ctrl, int alt)
+{
+    if (key < 0 || key > static_cast<int>(Key::Other))
+        key = static_cast<int>(Key::Other);
+    return key_press(*window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_deactivated()
+{
+    window->focus_memory.deactivated(*window);
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_activated()
+{
+    window->focus_memory.activated(*window);
+}
+
+} // extern "C"
