@@ -70,7 +70,7 @@ fuzz-build: deps
 # The toolkit-free core built for WebAssembly with Debian's Emscripten: the web page in
 # $(WEB_BUILD)/site/, and, for the tests, the core's suites, which run under node.
 WEB_CONFIGURE = JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WEB_BUILD)/jpeg wasm && \
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WEB_BUILD))/jpeg/prefix/include \
 		-DJPEG_LIBRARY=$(abspath $(WEB_BUILD))/jpeg/prefix/lib/libjpeg.a
@@ -161,15 +161,20 @@ check-fuzz:
 fuzz: fuzz-build
 	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: build windows
+bench: build windows wasm
 	@scripts/install-deps bench
 	@$(BUILD)/bench/parvelo_bench
 	@bench/cost $(BUILD)
 	@bench/windows-cost $(WINDOWS_BUILD)
+	@scripts/web-modules $(WEB_BUILD)
+	@node bench/web-cost.mjs $(WEB_BUILD)
 
-screenshot: build windows
+screenshot: build windows wasm
 	@scripts/screenshot docs/window.png --example
 	@scripts/screenshot --windows docs/window-windows.png --example
+	@scripts/web-modules $(WEB_BUILD)
+	@node $(WEB_BUILD)/tests/parvelo_front_end_cases.js >$(WEB_BUILD)/front_end_cases.json
+	@node scripts/web-screenshot.mjs $(WEB_BUILD) docs/web-desktop.png docs/web-phone.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -13,12 +13,15 @@ const wide = matchMedia('(min-width: 920px)');
 const elements = new Map(); // control name -> element
 const places = new Map(); // control name -> [left, top, width, height] as the core set it
 const timers = new Map(); // timer name -> interval id
-let page; // the core's description of the window
-let core; // the module
+// The core's description of the window, written into the page by the build.
+const page = JSON.parse(document.getElementById('description').textContent);
+page.bar = page.controls.find((row) => row.look === 'scrolling').name;
+let core; // the module, once loaded
 let pointer = far;
 
+// Input that comes before the program has loaded goes nowhere: the window is not shown yet.
 const call = (name, ...args) =>
-  core.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
+  core?.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? 0;
 
 const hex = (colour) => `#${colour.toString(16).padStart(6, '0')}`;
 
@@ -83,12 +86,9 @@ const host = {
     canvas.width = width;
     canvas.height = height;
     const image = new ImageData(width, height);
-    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
-      image.data[j] = rgb[i];
-      image.data[j + 1] = rgb[i + 1];
-      image.data[j + 2] = rgb[i + 2];
-      image.data[j + 3] = 255;
-    }
+    const rgba = new Uint32Array(image.data.buffer); // little-endian: 0xAABBGGRR
+    for (let i = 0, j = 0; j < rgba.length; i += 3, ++j)
+      rgba[j] = 0xff000000 | (rgb[i + 2] << 16) | (rgb[i + 1] << 8) | rgb[i];
     canvas.getContext('2d').putImageData(image, 0, 0);
   },
   focused: () => document.activeElement?.dataset?.control ?? '',
@@ -266,12 +266,8 @@ function trackPointer(event) {
     event.pointerType === 'mouse' ? { x: Math.round(event.pageX), y: Math.round(event.pageY) } : far;
 }
 
+// The elements first, laid out while the program loads; then the program opens the window.
 async function start() {
-  core = await createParvelo({ page: host, browser });
-  page = JSON.parse(core.UTF8ToString(call('parvelo_page_description')));
-  page.bar = page.controls.find((row) => row.look === 'scrolling').name;
-  document.title = page.title;
-  document.getElementById('title').textContent = page.title;
   const frame = document.getElementById('window');
   frame.style.setProperty('--border', `${page.frame[0]}px`);
   frame.style.setProperty('--caption', `${page.frame[1]}px`);
@@ -290,6 +286,7 @@ async function start() {
   document.documentElement.addEventListener('mouseleave', () => (pointer = far));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
+  core = await createParvelo({ page: host, browser });
   call('parvelo_open');
 }
 

@@ -57,7 +57,7 @@ std::string json_string(std::string_view text)
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (byte < 0x20) {
+        } else if (byte < 0x20 || c == '<') { // '<': the text may sit inside a page's <script>
             out += "\\u00";
             out += hex[byte >> 4];
             out += hex[byte & 15];

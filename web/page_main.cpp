@@ -3,7 +3,6 @@
 #include "events.h"
 #include "input.h"
 #include "open_window.h"
-#include "page_description.h"
 #include "page_host.h"
 
 #include <emscripten.h>
@@ -16,18 +15,10 @@ using namespace parvelo;
 namespace {
 
 std::unique_ptr<PageHost> window;
-std::string description;
 
 } // namespace
 
 extern "C" {
-
-// The window's make-up, for the page to build its elements from.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_page_description()
-{
-    description = page_description();
-    return description.c_str();
-}
 
 // Once the elements exist: the banner's picture, the created event, the window shown and
 // the first control focused.

@@ -2,7 +2,7 @@
 // phone, typed and clicked, tabbed through, hovered, offline, and checked for access.
 //   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json PARVELO_NODE_MODULES=… node --test
 import { spawn } from 'node:child_process';
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -17,6 +17,7 @@ const limit = { timeout: 60000 };
 
 let server;
 let address;
+let site; // a copy of the site, which a test builds anew
 let browser;
 let profile;
 const problems = []; // console errors and uncaught exceptions, of every page
@@ -106,16 +107,18 @@ async function accessibleName(page, name) {
 }
 
 before(async () => {
-  server = spawn('scripts/web-serve', [process.env.PARVELO_SITE, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  profile = mkdtempSync(join(tmpdir(), 'parvelo-chromium-'));
+  site = join(profile, 'site');
+  cpSync(process.env.PARVELO_SITE, site, { recursive: true });
+  server = spawn('scripts/web-serve', [site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   address = await new Promise((resolve, reject) => {
     server.stdout.once('data', (d) => resolve(String(d).match(/http:\S+/)[0]));
     server.once('exit', () => reject(new Error('the server ended')));
   });
-  profile = mkdtempSync(join(tmpdir(), 'parvelo-chromium-'));
   browser = await puppeteer.launch({
     executablePath: process.env.PARVELO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    userDataDir: profile,
+    userDataDir: join(profile, 'chromium'),
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-dev-shm-usage'],
@@ -201,6 +204,17 @@ describe('desktop screen', () => {
       {}, held);
   });
 
+  test('a messenger link goes to the system as a navigation; the page stays', limit, async () => {
+    const before = page.url();
+    const asked = page.waitForRequest((request) => request.isNavigationRequest());
+    // As a screen reader activates a link: a click with no press before it.
+    await page.$$eval('#c-简单超文本框1 .link', (links) =>
+      links.find((l) => l.textContent.startsWith('QQ客服在线')).click());
+    assert.equal((await asked).url(), 'tencent://message/?uin=800012345&site=tolvenar.example&menu=yes');
+    assert.equal(page.url(), before);
+    assert.equal(await field(page, '总价'), cases.workedExamples.at(-1).results['总价']);
+  });
+
   test('a press on the banner opens its page once, a double click too', limit, async () => {
     await page.evaluate(() => (window.__opened = []));
     await page.click('#c-图片框1', { count: 2 });
@@ -276,14 +290,32 @@ describe('phone', () => {
   });
 });
 
+const controlled = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+    return caches.keys();
+  });
+
 describe('without a network', () => {
+  test('a new build replaces the old cache on the next visit', limit, async () => {
+    const page = await openPage(desktop);
+    const [old] = await controlled(page);
+    assert.match(old, /^parvelo-/);
+    appendFileSync(join(site, 'page.css'), '/* the next build */\n');
+    const worker = join(site, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(old, 'parvelo-next'));
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'parvelo-next');
+    const css = await page.evaluate(async () => (await caches.match('page.css')).text());
+    assert.match(css, /the next build/);
+    await page.close();
+  });
+
   test('loaded once, it loads again and computes with the server gone', limit, async () => {
     const page = await openPage(desktop);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-    });
+    await controlled(page);
     server.kill();
     await new Promise((r) => server.once('exit', r));
     await page.reload({ waitUntil: 'load' });

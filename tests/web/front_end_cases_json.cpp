@@ -42,6 +42,10 @@ int main()
     }
     out.back() = ']';
     out += "}\n";
+    // Under node the runtime hands the output on a line at a time: a last line left
+    // unfinished would never be written.
+    if (out.back() != '\n')
+        out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

@@ -17,7 +17,7 @@ TEST(JsonString, EscapesWhatJsonMustAndKeepsUtf8)
         {"屏长(米):", R"("屏长(米):")"},
         {"调用系统计算器\r\n", R"("调用系统计算器\u000d\u000a")"},
         {R"(a "b" \c)", R"("a \"b\" \\c")"},
-        {"</script>", R"("</script>")"},
+        {"</script>", R"("\u003c/script>")"},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
     };
     for (const Case &c : cases) {

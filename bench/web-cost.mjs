@@ -1,0 +1,145 @@
+// What the web page costs a visitor, side by side with an empty page in one Chromium run:
+// the time from navigation to the first result, and the bytes a first visit transfers,
+// compressed as a web server compresses them (brotli where asked, else gzip).
+//   node bench/web-cost.mjs <web build> [runs]
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
+
+const [build, runsArgument] = process.argv.slice(2);
+const runs = Number(runsArgument ?? 9);
+const site = resolve(build, 'site');
+const require = createRequire(resolve(build, 'npm', 'node_modules', 'index.js'));
+const puppeteer = require('puppeteer-core');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+const empty = '<!doctype html><html lang="en"><title>empty</title><p>empty</p></html>';
+let sent = new Map(); // path -> bytes on the wire
+const compressed = new Map(); // encoding + path -> body, compressed once, before timing counts
+const compress = (encoding, path, body) => {
+  const key = encoding + path;
+  if (!compressed.has(key))
+    compressed.set(key, encoding === 'br' ? brotliCompressSync(body) : gzipSync(body, { level: 9 }));
+  return compressed.get(key);
+};
+
+// A static server as a production one behaves: compressed where it pays, validators kept.
+const server = createServer((request, response) => {
+  const path = new URL(request.url, 'http://x').pathname;
+  let body;
+  let modified = new Date(0);
+  if (path === '/empty.html') body = Buffer.from(empty);
+  else {
+    const file = join(site, path === '/' ? 'index.html' : path);
+    try {
+      body = readFileSync(file);
+      modified = statSync(file).mtime;
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+  }
+  const headers = { 'Content-Type': types[extname(path)] ?? 'text/html; charset=utf-8',
+    'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString() };
+  if (request.headers['if-modified-since'] === headers['Last-Modified']) {
+    response.writeHead(304, headers).end();
+    sent.set(path, (sent.get(path) ?? 0) + 0);
+    return;
+  }
+  const accepts = request.headers['accept-encoding'] ?? '';
+  const compressible = !['.woff2', '.png'].includes(extname(path));
+  if (compressible && accepts.includes('br')) {
+    body = compress('br', path, body);
+    headers['Content-Encoding'] = 'br';
+  } else if (compressible && accepts.includes('gzip')) {
+    body = compress('gzip', path, body);
+    headers['Content-Encoding'] = 'gzip';
+  }
+  sent.set(path, (sent.get(path) ?? 0) + body.length);
+  response.writeHead(200, headers).end(body);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const address = `http://localhost:${server.address().port}`;
+
+const profile = mkdtempSync(join(tmpdir(), 'parvelo-bench-'));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+// In the page itself, with no round trip to this script: as soon as the window is shown,
+// a length and a height are typed and the first preset pressed; the time is taken when the
+// last result is written.
+function firstResult() {
+  const watch = new MutationObserver(() => {
+    if (!document.body?.classList.contains('open') || window.__done) return;
+    window.__done = true;
+    watch.disconnect();
+    document.getElementById('c-长').value = '5';
+    document.getElementById('c-高').value = '2';
+    document.getElementById('c-按钮1').click();
+    if (document.getElementById('c-总价').value !== '') window.__firstResult = performance.now();
+  });
+  watch.observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });
+}
+
+async function visit(path) {
+  const context = await browser.createBrowserContext(); // no cache, no service worker
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 620 });
+  if (path === '/') await page.evaluateOnNewDocument(firstResult);
+  sent = new Map();
+  await page.goto(address + path, { waitUntil: 'load' });
+  let milliseconds;
+  if (path === '/') {
+    await page.waitForFunction(() => window.__firstResult !== undefined);
+    milliseconds = await page.evaluate(() => window.__firstResult);
+    // The first visit is over once the service worker has kept everything.
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return registration.active.state;
+    });
+  } else {
+    milliseconds = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+  }
+  const bytes = [...sent.values()].reduce((a, b) => a + b, 0);
+  const files = new Map(sent);
+  await context.close();
+  return { milliseconds, bytes, files };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const emptyTimes = [];
+const pageTimes = [];
+let lastVisit;
+// The browser's own start, and the server's compression, not counted.
+await visit('/empty.html');
+await visit('/');
+for (let i = 0; i < runs; ++i) {
+  emptyTimes.push((await visit('/empty.html')).milliseconds);
+  lastVisit = await visit('/');
+  pageTimes.push(lastVisit.milliseconds);
+}
+await browser.close();
+server.close();
+rmSync(profile, { recursive: true, force: true });
+
+const emptyMedian = median(emptyTimes);
+const pageMedian = median(pageTimes);
+console.log(`runs: ${runs}, each in a fresh browser context`);
+console.log(`empty page, navigation to load:          median ${emptyMedian.toFixed(1)} ms`);
+console.log(`Parvelo, navigation to the first result:  median ${pageMedian.toFixed(1)} ms`);
+console.log(`ratio: ${(pageMedian / emptyMedian).toFixed(2)} (goal: at most 2)`);
+console.log(`first visit, compressed bytes on the wire: ${lastVisit.bytes} (goal: at most 307200)`);
+for (const [path, bytes] of [...lastVisit.files].sort((a, b) => b[1] - a[1]))
+  console.log(`  ${String(bytes).padStart(7)}  ${path}`);

@@ -1,0 +1,44 @@
+// What the build writes into the page, from the core's own tables:
+//   parvelo_page_facts texts         every text the window can show, so that the page's
+//                                    font is cut to those characters: the layout's texts,
+//                                    the title, the notes, the link labels, the banner's
+//                                    name, and the printable ASCII anyone may type
+//   parvelo_page_facts description   the window's description, for the page to build its
+//                                    elements from before the program has loaded
+#include "events.h"
+#include "layout.h"
+#include "links.h"
+#include "page_description.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+using namespace parvelo;
+
+int main(int argc, char **argv)
+{
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    std::string out;
+    if (what == "texts") {
+        out = window_title;
+        for (const ControlSpec &row : window_layout())
+            out += row.text;
+        out += usage_notes;
+        out += shipped_link_list();
+        out += banner_title;
+        for (char c = ' '; c <= '~'; ++c)
+            out += c;
+    } else if (what == "description") {
+        out = page_description();
+    } else {
+        std::fputs("usage: parvelo_page_facts texts|description\n", stderr);
+        return 2;
+    }
+    // Under node the runtime hands the output on a line at a time: a last line left
+    // unfinished would never be written.
+    if (out.back() != '\n')
+        out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
