@@ -56,7 +56,7 @@ TEST(HypertextDescription, LinesRunsAndWhichLinksOpen)
         {"a\r\n\r\nb", R"({"lines":[[["a",-1]],[],[["b",-1]]],"opens":[]})"},
         {"  <a href= HTTP://X.example/ >官方主页</a>  <a href=>空</a>",
          R"({"lines":[[["  ",-1],["官方主页",0],["  ",-1],["空",1]]],"opens":[true,false]})"},
-        {"<b>&amp;</b>", R"({"lines":[[["<b>&amp;</b>",-1]]],"opens":[]})"},
+        {"<b>&amp;</b>", R"({"lines":[[["\u003cb>&amp;\u003c/b>",-1]]],"opens":[]})"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.content);
