@@ -46,6 +46,10 @@ async function openPage(viewport) {
   const page = await browser.newPage();
   page.on('console', (m) => m.type() === 'error' && problems.push(`${m.text()} ${m.location().url ?? ''}`));
   page.on('pageerror', (e) => problems.push(String(e)));
+  // The page loads nothing from elsewhere (a link pressed is a navigation, not a load).
+  page.on('request', (r) => {
+    if (!r.isNavigationRequest() && !r.url().startsWith(address)) problems.push(`loads ${r.url()}`);
+  });
   await page.evaluateOnNewDocument(countTicks);
   await page.setViewport(viewport);
   await page.goto(address, { waitUntil: 'load' });
@@ -325,6 +329,6 @@ describe('without a network', () => {
   });
 });
 
-test('no page logged an error', () => {
+test('no page logged an error or loaded anything from elsewhere', () => {
   assert.deepEqual(problems, []);
 });
