@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "qt_timer.h"
 
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -217,10 +218,19 @@ void MainWindow::write(std::string_view name, std::string_view text)
     edit->setCursorPosition(0); // a long result shows its beginning
 }
 
+// The window manager draws a frame of its own choosing, or none: the frame is reckoned as
+// the Windows tool window's around the client area, so that the hover band lies over the
+// bar whatever the desktop.
 Rect MainWindow::window_frame() const
 {
-    const QRect frame = frameGeometry();
-    return {frame.left(), frame.top(), frame.width(), frame.height()};
+    const QRect client = geometry();
+    return frame_around({client.left(), client.top(), client.width(), client.height()});
+}
+
+ScreenPoint MainWindow::pointer() const
+{
+    const QPoint at = QCursor::pos();
+    return {at.x(), at.y()};
 }
 
 Rect MainWindow::control_rect(std::string_view control) const

@@ -43,7 +43,9 @@ public:
     void set_control_rect(std::string_view control, Rect rect) override;
     void set_content(std::string_view hypertext, std::string_view html) override;
     void set_timer_period(std::string_view timer, int milliseconds) override;
-    ScreenPoint pointer() const override { return desktop.cursor_position(); }
+    // The toolkit's pointer, in the same logical pixels as the window: it is right on
+    // Wayland and on scaled screens, where the display server's pointer is not.
+    ScreenPoint pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return desktop; }

@@ -4,10 +4,15 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstring>
 #include <malloc.h>
 
 namespace parvelo {
@@ -28,6 +33,31 @@ class ReturnStartUpMemory : public QObject
     }
 };
 
+// Whether a display answers for the window: without one, Qt's platform plugin would end the
+// program with an abort and advice to reinstall it. A platform chosen by the user is
+// theirs to answer for.
+bool display_answers(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty()) {
+        const QString socket = wayland.startsWith(u'/')
+                                   ? wayland
+                                   : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + wayland;
+        if (QFileInfo::exists(socket))
+            return true;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
 } // namespace
 
 void prepare_toolkit(QApplication &app)
@@ -46,6 +76,12 @@ std::unique_ptr<MainWindow> create_main_window(Platform &platform, WindowMove mo
 
 int run_program(int argc, char **argv)
 {
+    if (!display_answers(argc, argv)) {
+        std::fputs("parvelo：没有可用的显示，无法打开窗口"
+                   "（请在桌面会话中运行，或设置 DISPLAY 或 WAYLAND_DISPLAY）\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // The window's class and the desktop entry it belongs to, so that launchers group it.
     QApplication::setApplicationName(QStringLiteral("Parvelo"));

@@ -8,6 +8,7 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,7 +23,11 @@ namespace {
 class LinkBarWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = create_main_window(desktop); }
+    void SetUp() override
+    {
+        QCursor::setPos(-10000, -10000); // far from any window
+        window = create_main_window(desktop);
+    }
 
     QWidget *bar() const { return window->control(u"简单超文本框1"_s); }
     IntervalTimer *scroll() const { return window->timer(u"时钟1"_s); }
@@ -93,9 +98,10 @@ TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
 {
     show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const QRect frame = window->frameGeometry();
-    const int band_bottom = frame.top() + bar()->y() + 2 * bar()->height();
-    desktop.cursor = {frame.left() + 100, band_bottom - 8};
+    const Rect frame = window->window_frame();
+    EXPECT_EQ(frame.top, window->geometry().top() - frame_border - caption_height);
+    const int band_bottom = frame.top + bar()->y() + 2 * bar()->height();
+    QCursor::setPos(frame.left + 100, band_bottom - 8);
     tick(hover());
     EXPECT_EQ(scroll()->period(), 0);
     const int paused_at = bar()->x();
@@ -104,7 +110,7 @@ TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
     EXPECT_EQ(scroll()->period(), 0);
     EXPECT_EQ(bar()->x(), paused_at);
 
-    desktop.cursor = {frame.left() + 100, band_bottom}; // the first row below the band
+    QCursor::setPos(frame.left + 100, band_bottom); // the first row below the band
     tick(hover());
     EXPECT_EQ(scroll()->period(), 180);
     const std::vector<int> lefts = lefts_after_ticks(2);
@@ -140,8 +146,8 @@ TEST_F(LinkBarWindowTest, PressesOnTheBarOpenOnlyALinksTarget)
     show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Held still at the left edge: the pointer in the band pauses the scrolling.
-    const QRect frame = window->frameGeometry();
-    desktop.cursor = {frame.left() + 100, frame.top() + bar()->y() + bar()->height() + 8};
+    const Rect frame = window->window_frame();
+    QCursor::setPos(frame.left + 100, frame.top + bar()->y() + bar()->height() + 8);
     tick(hover());
     ASSERT_EQ(scroll()->period(), 0);
     window->set_control_rect(link_bar, {0, bar()->y(), bar()->width(), bar()->height()});
