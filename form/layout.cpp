@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "events.h"
+
 #include <array>
 
 namespace parvelo {
@@ -166,6 +168,21 @@ constexpr std::array<HandRow, 34> hand_rows = {{
 }};
 
 } // namespace
+
+std::string accessible_name(const ControlSpec &row)
+{
+    if (row.look == Look::Separator)
+        return {};
+    if (row.kind == Kind::Picture)
+        return banner_title;
+    if (row.kind == Kind::Edit && row.caption)
+        if (const ControlSpec *caption = find_control(row.caption))
+            return caption->text;
+    std::string name = row.text;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+        name.pop_back();
+    return name;
+}
 
 std::span<const HandRow> hand_layout()
 {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace parvelo {
@@ -98,6 +99,11 @@ constexpr int unscaled(int pixels, int dpi)
     const long long half = dpi / 2;
     return static_cast<int>(product >= 0 ? (product + half) / dpi : -((-product + half) / dpi));
 }
+
+// What a screen reader says a control is: an edit box by the label that captions it, a
+// caption without the line breaks that shape it, the banner by what it shows; nothing for
+// a separator's row of hyphens, which only draws a line.
+std::string accessible_name(const ControlSpec &row);
 
 // The window rearranged for a narrow touch screen, top to bottom: rows of up to three
 // controls side by side, a group box's row being its caption as a heading. It leaves out

@@ -135,6 +135,8 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
             w->setObjectName(text_of(row.name));
             w->setGeometry(row.left, row.top, row.width, row.height);
             w->setFont(control_font(row.font));
+            if (const std::string said = accessible_name(row); !said.empty())
+                w->setAccessibleName(text_of(said));
             w->installEventFilter(this);
             controls.insert(w->objectName(), w);
         }

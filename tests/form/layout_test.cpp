@@ -33,25 +33,35 @@ TEST(Layout, ContainersAndTabStopsNameRealControls)
     EXPECT_EQ(find_control("按钮0"), nullptr);
 }
 
-// A screen reader, and the narrow layout, find each edit box by the label beside it.
-TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
+// What a screen reader says each control is: an edit box is found by the label beside it.
+TEST(AccessibleName, SaysWhatEachControlIs)
 {
     struct Case
     {
-        const char *edit, *name;
+        const char *control, *name;
     };
-    const Case cases[] = {{"长", "屏长(米):"},
-                          {"报价", "D、整屏给客户报价:"},
-                          {"其它费用", "C、其它成本费用(元)："},
-                          {"总价", "工程总价(元):"},
-                          {"成本", "成本约(元):"},
-                          {"整屏面积", "面积(平方)"}};
+    const Case cases[] = {
+        {"长", "屏长(米):"},
+        {"报价", "D、整屏给客户报价:"},
+        {"其它费用", "C、其它成本费用(元)："},
+        {"总价", "工程总价(元):"},
+        {"成本", "成本约(元):"},
+        {"整屏面积", "面积(平方)"},
+        {"按钮10", "调用系统计算器"}, // the line break that shapes it is not said
+        {"按钮12", "P12.5 4590 边框"},
+        {"标签21", "A、客户要求数据："},
+        {"标签22", ""}, // a separator only draws a line
+        {"图片框1", "LED电子屏预算工具"},
+        {"分组框1", "电子屏计算结果"},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.edit);
-        const ControlSpec *caption = find_control(find_control(c.edit)->caption);
-        ASSERT_NE(caption, nullptr);
-        EXPECT_STREQ(caption->text, c.name);
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(accessible_name(*find_control(c.control)), c.name);
     }
+}
+
+TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
+{
     std::set<std::string> captions;
     for (const ControlSpec &row : window_layout()) {
         SCOPED_TRACE(row.name);

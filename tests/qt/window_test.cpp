@@ -9,6 +9,8 @@
 #include "startup.h"
 #include "worked_examples.h"
 
+#include <QAccessible>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,6 +221,25 @@ TEST_F(WindowTest, LayoutSpotChecks)
 
     EXPECT_NE(window->timer(u"时钟1"_s), nullptr);
     EXPECT_NE(window->timer(u"时钟2"_s), nullptr);
+}
+
+// A screen reader tells 长 from 高 and 成本 from 总价 by the labels beside them.
+TEST_F(WindowTest, ScreenReadersHearEachControlsName)
+{
+    struct Case
+    {
+        const char *control, *name;
+    };
+    const Case cases[] = {{"长", "屏长(米):"},          {"高", "屏高(米):"},
+                          {"成本", "成本约(元):"},      {"总价", "工程总价(元):"},
+                          {"按钮10", "调用系统计算器"}, {"图片框1", "LED电子屏预算工具"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface *said
+            = QAccessible::queryAccessibleInterface(window->control(QString::fromUtf8(c.control)));
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
 }
 
 TEST_F(WindowTest, LongResultShowsItsBeginning)
