@@ -10,7 +10,6 @@
 #include "worked_examples.h"
 
 #include <QAccessible>
-#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
