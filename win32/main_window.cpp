@@ -51,6 +51,16 @@ NativeKind native_kind(const ControlSpec &row)
     }
 }
 
+// The system draws no empty last line after a caption's final line break; a blank after it
+// keeps that line, so the caption is centred as two lines, the second empty.
+std::wstring native_text(const ControlSpec &row)
+{
+    std::wstring text = widen(row.text);
+    if (row.kind == Kind::Button && text.ends_with(L'\n'))
+        text += L' ';
+    return text;
+}
+
 Key key_of(WPARAM virtual_key)
 {
     switch (virtual_key) {
@@ -181,7 +191,7 @@ void MainWindow::create_control(const ControlSpec &row)
         made = banner->handle();
     } else {
         const NativeKind native = native_kind(row);
-        made = CreateWindowExW(native.extended, native.window_class, widen(row.text).c_str(),
+        made = CreateWindowExW(native.extended, native.window_class, native_text(row).c_str(),
                                native.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (row.kind == Kind::Edit)

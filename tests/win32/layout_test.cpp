@@ -3,6 +3,9 @@
 #include "picture_window.h"
 #include "window_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace parvelo;
 using namespace parvelo::win32;
 using namespace parvelo::win32::testing;
@@ -139,6 +142,35 @@ TEST_P(Win32Layout, ControlColours)
         EXPECT_EQ(GetBkColor(dc), c.background);
         ReleaseDC(w, dc);
     }
+}
+
+// The calculator button's caption ends in a line break: two lines, the second empty, are
+// centred as a whole, so its ink lies above the button's middle; a one-line caption's
+// ink lies across it.
+TEST_P(Win32Layout, CaptionEndingInALineBreakIsTwoLines)
+{
+    const auto ink_middle = [](HWND button) {
+        RECT r;
+        GetClientRect(button, &r);
+        const HDC dc = GetDC(button);
+        int top = r.bottom, bottom = -1;
+        for (int y = 4; y < r.bottom - 4; ++y)
+            for (int x = 4; x < r.right - 4; ++x) {
+                const COLORREF p = GetPixel(dc, x, y);
+                if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 160) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ReleaseDC(button, dc);
+        return std::pair{(top + bottom) / 2, static_cast<int>(r.bottom) / 2};
+    };
+    RedrawWindow(window->handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto [calculator, calculator_middle] = ink_middle(control("按钮10"));
+    EXPECT_LT(calculator, calculator_middle - at_dpi(3));
+    const auto [preset, preset_middle] = ink_middle(control("按钮1"));
+    EXPECT_NEAR(preset, preset_middle, at_dpi(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, Win32Layout, ::testing::Values(96, 144),
