@@ -39,15 +39,21 @@ std::string find_executable(std::string_view name)
     }
 }
 
-// Starts `path` detached (its parent is gone at once, so no zombie is left) and reports
-// whether the program itself was executed.
-bool start_detached(const std::string &path, const std::vector<std::string> &args)
+// Starts the programs of `paths` one after another, each with `args`, until one exits with
+// success, detached (the chain's runner has no parent of ours, so no zombie is left), and
+// reports whether one of them was executed at all.
+bool start_chain(const std::vector<std::string> &paths, const std::vector<std::string> &args)
 {
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(path.c_str()));
-    for (const std::string &arg : args)
-        argv.push_back(const_cast<char *>(arg.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::vector<char *>> argvs;
+    for (const std::string &path : paths) {
+        std::vector<char *> &argv = argvs.emplace_back();
+        argv.push_back(const_cast<char *>(path.c_str()));
+        for (const std::string &arg : args)
+            argv.push_back(const_cast<char *>(arg.c_str()));
+        argv.push_back(nullptr);
+    }
+    if (argvs.empty())
+        return false;
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
@@ -61,14 +67,39 @@ bool start_detached(const std::string &path, const std::vector<std::string> &arg
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         setsid();
-        const pid_t program = fork();
-        if (program == 0)
-            execv(argv[0], argv.data());
-        if (program <= 0) {
-            const int error = errno;
-            (void)!write(report[1], &error, sizeof error);
+        if (fork() != 0)
+            _exit(0); // the runner goes on alone
+        int error = ENOENT;
+        for (std::vector<char *> &argv : argvs) {
+            int executed[2];
+            if (pipe2(executed, O_CLOEXEC) != 0)
+                break;
+            const pid_t program = fork();
+            if (program == 0) {
+                execv(argv[0], argv.data());
+                error = errno;
+                (void)!write(executed[1], &error, sizeof error);
+                _exit(127);
+            }
+            close(executed[1]);
+            ssize_t got = -1;
+            while (program > 0 && (got = read(executed[0], &error, sizeof error)) < 0
+                   && errno == EINTR) {
+            }
+            close(executed[0]);
+            if (program < 0 || got != 0)
+                continue;     // not executed: the next one
+            close(report[1]); // one has started: the caller goes on
+            report[1] = -1;
+            int status = 0;
+            while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                _exit(0);
         }
-        _exit(program > 0 ? 0 : 127);
+        if (report[1] >= 0)
+            (void)!write(report[1], &error, sizeof error);
+        _exit(1);
     }
     close(report[1]);
     int status = 0;
@@ -80,6 +111,12 @@ bool start_detached(const std::string &path, const std::vector<std::string> &arg
     }
     close(report[0]);
     return got == 0;
+}
+
+// Starts `path` detached and reports whether it was executed.
+bool start_detached(const std::string &path, const std::vector<std::string> &args)
+{
+    return start_chain({path}, args);
 }
 
 bool start_first_installed(std::span<const std::string_view> programs,
@@ -128,11 +165,12 @@ private:
         // A leading '-' would read as an option to the opener.
         if (target.empty() || target.front() == '-')
             return false;
+        // The desktop's opener first; when it fails, a web browser.
+        std::vector<std::string> chain;
         for (const std::string_view opener : address_openers())
-            if (const std::string path = find_executable(opener); !path.empty())
-                if (start_detached(path, {target}))
-                    return true;
-        return false;
+            if (std::string path = find_executable(opener); !path.empty())
+                chain.push_back(std::move(path));
+        return start_chain(chain, {target});
     }
 
     // One connection for the whole run: the pointer is read five times a second.

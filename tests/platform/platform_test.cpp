@@ -42,12 +42,14 @@ protected:
         fs::remove_all(folder);
     }
 
-    void install(const std::string &name)
+    // A stand-in that exits with `status` once it has written its arguments.
+    void install(const std::string &name, int status = 0)
     {
         const std::string args = (folder / (name + ".args")).string();
         std::ofstream(folder / name) << "#!/bin/sh\n"
                                      << "for a in \"$@\"; do echo \"$a\"; done > '" << args
-                                     << ".tmp'\n/bin/mv '" << args << ".tmp' '" << args << "'\n";
+                                     << ".tmp'\n/bin/mv '" << args << ".tmp' '" << args << "'\n"
+                                     << "exit " << status << "\n";
         fs::permissions(folder / name, fs::perms::owner_all);
     }
 
@@ -102,6 +104,17 @@ TEST_F(DesktopTest, WithoutTheOpenerABrowserServes)
 {
     install("sensible-browser");
     EXPECT_TRUE(desktop->open_link("http://x.example/"));
+    EXPECT_EQ(arguments("sensible-browser"), "http://x.example/\n");
+}
+
+// The desktop's opener may start and fail (no handler for the scheme, a broken set-up):
+// the chain goes on to a web browser.
+TEST_F(DesktopTest, AnOpenerThatFailsHandsOnToTheNext)
+{
+    install("xdg-open", 4);
+    install("sensible-browser");
+    EXPECT_TRUE(desktop->open_link("http://x.example/"));
+    EXPECT_EQ(arguments("xdg-open"), "http://x.example/\n");
     EXPECT_EQ(arguments("sensible-browser"), "http://x.example/\n");
 }
 
