@@ -171,7 +171,8 @@ constexpr std::array<HandRow, 34> hand_rows = {{
 
 std::string accessible_name(const ControlSpec &row)
 {
-    if (row.look == Look::Separator)
+    // A separator only draws a line; a hypertext view's words are its content, read as such.
+    if (row.look == Look::Separator || row.kind == Kind::Hypertext)
         return {};
     if (row.kind == Kind::Picture)
         return banner_title;

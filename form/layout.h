@@ -102,7 +102,8 @@ constexpr int unscaled(int pixels, int dpi)
 
 // What a screen reader says a control is: an edit box by the label that captions it, a
 // caption without the line breaks that shape it, the banner by what it shows; nothing for
-// a separator's row of hyphens, which only draws a line.
+// a separator's row of hyphens, which only draws a line, nor for a hypertext view, whose
+// content is read as its text.
 std::string accessible_name(const ControlSpec &row);
 
 // The window rearranged for a narrow touch screen, top to bottom: rows of up to three

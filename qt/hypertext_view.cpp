@@ -80,6 +80,11 @@ void HypertextView::mousePressEvent(QMouseEvent *event)
                    event->position().toPoint().y());
 }
 
+void HypertextView::press(int link)
+{
+    press_link(model.document(), link, platform);
+}
+
 void HypertextView::changed()
 {
     stale = true;

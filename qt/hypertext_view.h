@@ -36,6 +36,9 @@ public:
     // The link under the pointer, or -1.
     int hovered_link() const { return model.hovered_link(); }
     const HyperDocument &document() const { return model.document(); }
+    const std::vector<HyperBox> &boxes() const { return model.boxes(); }
+    // Link `link` pressed by other means than the mouse (a screen reader's action).
+    void press(int link);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible.h"
 #include "banner_view.h"
 #include "edit_box.h"
 #include "events.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
     : desktop(platform)
     , move_by_system(std::move(mover))
 {
+    install_accessibility();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                             | Qt::WindowCloseButtonHint;
@@ -157,7 +159,8 @@ QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
         return nullptr;
     }
     case Kind::Label: {
-        auto *label = new QLabel(text, container);
+        auto *label = row.look == Look::Separator ? new SeparatorLabel(text, container)
+                                                  : new QLabel(text, container);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);

@@ -50,7 +50,8 @@ TEST(AccessibleName, SaysWhatEachControlIs)
         {"按钮10", "调用系统计算器"}, // the line break that shapes it is not said
         {"按钮12", "P12.5 4590 边框"},
         {"标签21", "A、客户要求数据："},
-        {"标签22", ""}, // a separator only draws a line
+        {"标签22", ""},        // a separator only draws a line
+        {"简单超文本框2", ""}, // its content is its text
         {"图片框1", "LED电子屏预算工具"},
         {"分组框1", "电子屏计算结果"},
     };

@@ -241,6 +241,38 @@ TEST_F(WindowTest, ScreenReadersHearEachControlsName)
     }
 }
 
+// The notes read as text, each link of the bar as a link that a screen reader can press,
+// and a separator as a separator with nothing to read.
+TEST_F(WindowTest, ScreenReadersReadTheNotesAndPressTheLinks)
+{
+    QAccessibleInterface *notes
+        = QAccessible::queryAccessibleInterface(window->control(u"简单超文本框2"_s));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->text(QAccessible::Value).startsWith(u"使用说明：\n     1、A项必填"_s));
+    EXPECT_EQ(notes->childCount(), 0);
+
+    QAccessibleInterface *bar
+        = QAccessible::queryAccessibleInterface(window->control(u"简单超文本框1"_s));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), 8);
+    QAccessibleInterface *first = bar->child(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::Link);
+    EXPECT_EQ(first->text(QAccessible::Name), u"官方主页"_s);
+    EXPECT_EQ(bar->indexOfChild(bar->child(4)), 4);
+    EXPECT_EQ(bar->child(4)->text(QAccessible::Name), u"QQ客服在线  "_s);
+    QAccessibleActionInterface *action = first->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(desktop.links, std::vector<std::string>{"http://www.tolvenar.example/"});
+
+    QAccessibleInterface *separator
+        = QAccessible::queryAccessibleInterface(window->control(u"标签22"_s));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(separator->role(), QAccessible::Separator);
+    EXPECT_FALSE(separator->text(QAccessible::Name).contains(u'-'));
+}
+
 TEST_F(WindowTest, LongResultShowsItsBeginning)
 {
     window->write("总价", "123456789012.3456");
