@@ -287,12 +287,19 @@ HypertextModel::HypertextModel(const TextMeasure &measure, const ControlSpec &ro
     set_content(row.text);
 }
 
-void HypertextModel::set_style_sheet(std::string_view sheet)
+void HypertextModel::set_style_sheet(std::string_view style_sheet)
 {
+    sheet = style_sheet;
     styles = read_style_sheet(sheet);
     for (TextStyle *style : {&styles.body, &styles.link, &styles.hover})
         style->pixels = scaled(style->pixels, dpi);
     lay_out();
+}
+
+void HypertextModel::set_dpi(int dots_per_inch)
+{
+    dpi = dots_per_inch;
+    set_style_sheet(std::string(sheet));
 }
 
 void HypertextModel::set_content(std::string_view content)

@@ -80,6 +80,8 @@ public:
 
     void set_style_sheet(std::string_view sheet);
     void set_content(std::string_view content);
+    // The view now shows on a screen of another scale: the same content, laid out anew.
+    void set_dpi(int dots_per_inch);
 
     const HyperDocument &document() const { return doc; }
     const std::vector<HyperBox> &boxes() const { return laid_out; }
@@ -105,6 +107,7 @@ private:
     const TextMeasure &measure;
     bool border;
     int dpi;
+    std::string sheet;
     HyperStyles styles;
     HyperDocument doc;
     std::vector<HyperBox> laid_out;

@@ -56,6 +56,12 @@ void HypertextWindow::changed()
     InvalidateRect(window, nullptr, FALSE);
 }
 
+void HypertextWindow::set_dpi(int dpi)
+{
+    view.set_dpi(dpi);
+    changed();
+}
+
 void HypertextWindow::set_content(std::string_view content)
 {
     view.set_content(content);

@@ -28,6 +28,8 @@ public:
     HWND handle() const { return window; }
     const HypertextModel &model() const { return view; }
     void set_content(std::string_view content);
+    // Moved to a monitor of another scale: laid out and drawn again at `dpi`.
+    void set_dpi(int dpi);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);

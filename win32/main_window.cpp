@@ -96,6 +96,7 @@ const MainWindow::Route MainWindow::routes[] = {
     {WM_CTLCOLOREDIT, &MainWindow::on_colour_edit},
     {WM_TIMER, &MainWindow::on_timer},
     {WM_GETMINMAXINFO, &MainWindow::on_min_max_info},
+    {WM_DPICHANGED, &MainWindow::on_dpi_changed},
     {WM_ACTIVATE, &MainWindow::on_activate},
     {WM_SETFOCUS, &MainWindow::on_set_focus},
     {WM_CLOSE, &MainWindow::on_close},
@@ -451,6 +452,42 @@ LRESULT MainWindow::on_min_max_info(WPARAM, LPARAM l)
                height = scaled(window_outer_height, scale);
     limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, width);
     limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, height);
+    return 0;
+}
+
+// Moved to a monitor of another scale: every control, font and picture at the new scale,
+// the window where the system suggests, as if the window had been opened there. The link
+// bar keeps its place in the core's pixels.
+LRESULT MainWindow::on_dpi_changed(WPARAM w, LPARAM l)
+{
+    const int dpi = HIWORD(w);
+    if (dpi > 0 && dpi != scale) {
+        scale = dpi;
+        // The controls take their new fonts before the old ones go.
+        std::vector<std::pair<FontSpec, Font>> old_fonts = std::move(fonts);
+        fonts.clear();
+        for (const ControlSpec &row : window_layout()) {
+            const HWND made = control(row.name);
+            if (!made)
+                continue;
+            const RECT r = scaled_rect(row.look == Look::Scrolling
+                                           ? link_bar_rect
+                                           : Rect{row.left, row.top, row.width, row.height});
+            SetWindowPos(made, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            if (row.kind != Kind::Hypertext && row.kind != Kind::Picture)
+                SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(row.font)), FALSE);
+        }
+        for (const auto &view : views)
+            view->set_dpi(dpi);
+        if (banner)
+            banner->set_dpi(dpi);
+    }
+    const RECT *suggested = reinterpret_cast<const RECT *>(l);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return 0;
 }
 

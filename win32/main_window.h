@@ -41,6 +41,7 @@ public:
     const HypertextWindow *hypertext(std::string_view name) const;
     const PictureWindow *picture() const { return banner.get(); }
     int timer_period(std::string_view timer) const;
+    int dpi() const { return scale; }
     // How the window is first shown: as the program was asked to start (SW_SHOW, or
     // minimised, or maximised from a shortcut).
     void set_show_command(int command) { show_command = command; }
@@ -102,6 +103,7 @@ private:
     LRESULT on_colour_edit(WPARAM w, LPARAM l);
     LRESULT on_timer(WPARAM w, LPARAM l);
     LRESULT on_min_max_info(WPARAM w, LPARAM l);
+    LRESULT on_dpi_changed(WPARAM w, LPARAM l);
     LRESULT on_activate(WPARAM w, LPARAM l);
     LRESULT on_set_focus(WPARAM w, LPARAM l);
     LRESULT on_close(WPARAM w, LPARAM l);

@@ -22,6 +22,12 @@ public:
     HWND handle() const { return window; }
     void set_picture(const RgbImage &picture);
     bool has_picture() const { return !bits.empty(); }
+    // Moved to a monitor of another scale: drawn again at `dpi`.
+    void set_dpi(int new_dpi)
+    {
+        dpi = new_dpi;
+        InvalidateRect(window, nullptr, TRUE);
+    }
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -242,6 +242,23 @@ TEST(HypertextModel, ScalesWithTheDpi)
     EXPECT_EQ(large.style_of(large.boxes()[0]).pixels, 18);
     EXPECT_EQ(large.boxes()[1].left, 1 + 18);
     EXPECT_EQ(large.boxes()[1].height, 23);
+
+    // Moved to a screen of that scale, a view lays out as one made there, keeping the
+    // hovered link.
+    HypertextModel moved(measure, false, 96);
+    moved.set_style_sheet(default_style_sheet);
+    moved.set_content("  <a href=x>AB</a>");
+    moved.pointer_moved(15, 8);
+    ASSERT_EQ(moved.hovered_link(), 0);
+    moved.set_dpi(144);
+    ASSERT_EQ(moved.boxes().size(), large.boxes().size());
+    for (std::size_t i = 0; i < moved.boxes().size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(moved.boxes()[i].left, large.boxes()[i].left);
+        EXPECT_EQ(moved.boxes()[i].height, large.boxes()[i].height);
+        EXPECT_EQ(moved.style_of(moved.boxes()[i]).pixels, 18);
+    }
+    EXPECT_EQ(moved.hovered_link(), 0);
 }
 
 } // namespace

@@ -173,6 +173,61 @@ TEST_P(Win32Layout, CaptionEndingInALineBreakIsTwoLines)
     EXPECT_NEAR(preset, preset_middle, at_dpi(2));
 }
 
+// Moved to a monitor of another scale, the window is as if it had been opened there; the
+// link bar keeps its place in the core's pixels.
+class Win32Rescale : public WindowTest
+{
+};
+
+TEST_F(Win32Rescale, AMonitorOfAnotherScaleScalesEverything)
+{
+    // The bar held still, so that its place can be compared.
+    window->set_timer_period(hover_timer, 0);
+    window->set_timer_period(scroll_timer, 0);
+    const Rect bar = window->control_rect(link_bar);
+    RECT frame = {};
+    GetWindowRect(window->handle(), &frame);
+    RECT suggested = {frame.left, frame.top, frame.left + scaled(window_outer_width, 144),
+                      frame.top + scaled(window_outer_height, 144)};
+    SendMessageW(window->handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    flush();
+    const std::unique_ptr<MainWindow> there = create_main_window(desktop, 144, [](HWND) {});
+
+    EXPECT_EQ(window->dpi(), 144);
+    RECT now = {};
+    GetWindowRect(window->handle(), &now);
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
+    EXPECT_EQ(now.bottom - now.top, suggested.bottom - suggested.top);
+    EXPECT_EQ(window->client_size().width, there->client_size().width);
+    EXPECT_EQ(window->client_size().height, there->client_size().height);
+    for (const ControlSpec &row : window_layout()) {
+        if (row.kind == Kind::Timer || row.name == link_bar)
+            continue;
+        SCOPED_TRACE(row.name);
+        const RECT here = placement(control(row.name)), made = placement(there->control(row.name));
+        EXPECT_EQ(here.left, made.left);
+        EXPECT_EQ(here.top, made.top);
+        EXPECT_EQ(here.right, made.right);
+        EXPECT_EQ(here.bottom, made.bottom);
+        if (row.kind != Kind::Hypertext && row.kind != Kind::Picture) {
+            EXPECT_EQ(font_of(control(row.name)).lfHeight,
+                      font_of(there->control(row.name)).lfHeight);
+        }
+    }
+    const Rect moved = window->control_rect(link_bar);
+    EXPECT_EQ(moved.left, bar.left);
+    EXPECT_EQ(moved.top, bar.top);
+    EXPECT_EQ(placement(control(link_bar)).left, scaled(bar.left, 144));
+    const auto &notes = window->hypertext("简单超文本框2")->model().boxes();
+    const auto &fresh = there->hypertext("简单超文本框2")->model().boxes();
+    ASSERT_EQ(notes.size(), fresh.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i].top, fresh[i].top);
+        EXPECT_EQ(notes[i].width, fresh[i].width);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, Win32Layout, ::testing::Values(96, 144),
                          [](const auto &info) { return std::to_string(info.param); });
 
