@@ -1,5 +1,8 @@
 ; The Windows installer: Program Files, a Start-menu shortcut, an uninstaller that
-; Add/Remove Programs knows; /S installs and uninstalls silently.
+; Add/Remove Programs knows; /S installs and uninstalls silently. Over an earlier install it
+; upgrades in place, in that install's folder; it closes a running Parvelo first; it never
+; replaces a newer version silently; a silent install that could not write a file ends
+; with exit status 2.
 ; makensis -DVERSION=… -DVERSION4=… -DFILES=<folder> -DICON=<icon.ico> -DOUTFILE=<setup.exe>
 Unicode true
 Target amd64-unicode
@@ -7,11 +10,18 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "WinMessages.nsh"
+!include "WordFunc.nsh"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvenar.Parvelo"
+!define DEFAULT_DIR "$PROGRAMFILES64\Tolvenar\Parvelo"
+; The class of the program's main window, to find it running.
+!define WINDOW_CLASS "ParveloMain"
 
 Name "Parvelo"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Tolvenar\Parvelo"
+InstallDir "${DEFAULT_DIR}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 BrandingText "Tolvenar Parvelo V${VERSION}"
@@ -33,19 +43,69 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 
 Function .onInit
     SetRegView 64
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ; An earlier install's folder, unless /D named another.
+    ${If} $0 != ""
+    ${AndIf} $INSTDIR == "${DEFAULT_DIR}"
+        StrCpy $INSTDIR $0
+    ${EndIf}
+    ; A newer version stays, unless the user says otherwise.
+    ${If} $1 != ""
+        ${VersionCompare} $1 "${VERSION}" $2
+        ${If} $2 == 1
+            ${If} ${Silent}
+                SetErrorLevel 3
+                Quit
+            ${EndIf}
+            MessageBox MB_YESNO|MB_ICONQUESTION "已安装较新的版本 $1。要用 ${VERSION} 替换它吗？" \
+                IDYES keep_going
+            SetErrorLevel 3
+            Quit
+            keep_going:
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
-Function un.onInit
-    SetRegView 64
+; A running Parvelo holds its file: it is asked to close (silently, or once the user
+; agrees), and waited for.
+Function CloseRunningProgram
+    FindWindow $0 "${WINDOW_CLASS}"
+    ${If} $0 == 0
+        Return
+    ${EndIf}
+    ${IfNot} ${Silent}
+        MessageBox MB_OKCANCEL|MB_ICONINFORMATION "Parvelo 正在运行。按“确定”关闭它并继续安装。" \
+            IDOK close_it
+        Quit
+        close_it:
+    ${EndIf}
+    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
+    StrCpy $1 0
+    ${DoUntil} $0 == 0
+        ${If} $1 >= 50
+            ${Break}
+        ${EndIf}
+        Sleep 100
+        FindWindow $0 "${WINDOW_CLASS}"
+        IntOp $1 $1 + 1
+    ${Loop}
 FunctionEnd
 
 Section "Parvelo"
     SetShellVarContext all
+    Call CloseRunningProgram
     SetOutPath "$INSTDIR"
+    ClearErrors
     File "${FILES}\parvelo.exe"
     File "${FILES}\readme.txt"
     File "${FILES}\LICENSE.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; A file skipped is a failed install, said by the exit status; nothing is registered.
+    ${If} ${Errors}
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
     CreateShortCut "$SMPROGRAMS\Parvelo.lnk" "$INSTDIR\parvelo.exe" "" "$INSTDIR\parvelo.exe" 0 \
         SW_SHOWNORMAL "" "LED电子屏预算工具"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Parvelo LED电子屏预算工具"
@@ -55,6 +115,9 @@ Section "Parvelo"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
