@@ -1,6 +1,9 @@
 #include "accessible.h"
 
+#include "banner_view.h"
+#include "events.h"
 #include "hypertext_view.h"
+#include "main_window.h"
 
 #include <QAccessibleWidget>
 
@@ -135,13 +138,44 @@ private:
     mutable std::vector<QAccessible::Id> links;
 };
 
+// A separator: nothing to read, not even the group box's title that Qt would lend it.
+class SeparatorItem final : public QAccessibleWidget
+{
+public:
+    explicit SeparatorItem(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::Separator)
+    {}
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+// The banner: a link, named by what it shows, whose press opens the banner's page as a
+// press of the mouse does.
+class BannerItem final : public QAccessibleWidget
+{
+public:
+    explicit BannerItem(BannerView *banner)
+        : QAccessibleWidget(banner, QAccessible::Link)
+    {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return;
+        if (auto *window = dynamic_cast<MainWindow *>(widget()->window()))
+            raise_event(*window, widget()->objectName().toStdString(), Event::LeftPress);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *view = dynamic_cast<HypertextView *>(object))
         return new HypertextItem(view);
     // Asked before Qt's own answer for a QLabel, as the class comes first.
     if (auto *separator = qobject_cast<SeparatorLabel *>(object))
-        return new QAccessibleWidget(separator, QAccessible::Separator);
+        return new SeparatorItem(separator);
+    if (auto *banner = dynamic_cast<BannerView *>(object))
+        return new BannerItem(banner);
     return nullptr;
 }
 

@@ -270,7 +270,15 @@ TEST_F(WindowTest, ScreenReadersReadTheNotesAndPressTheLinks)
         = QAccessible::queryAccessibleInterface(window->control(u"标签22"_s));
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->role(), QAccessible::Separator);
-    EXPECT_FALSE(separator->text(QAccessible::Name).contains(u'-'));
+    EXPECT_EQ(separator->text(QAccessible::Name), QString());
+
+    QAccessibleInterface *banner
+        = QAccessible::queryAccessibleInterface(window->control(u"图片框1"_s));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->role(), QAccessible::Link);
+    ASSERT_NE(banner->actionInterface(), nullptr);
+    banner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(desktop.pages, std::vector<std::string>{banner_address});
 }
 
 TEST_F(WindowTest, LongResultShowsItsBeginning)
