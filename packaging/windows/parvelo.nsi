@@ -95,6 +95,16 @@ FunctionEnd
 Section "Parvelo"
     SetShellVarContext all
     Call CloseRunningProgram
+    ; The folders this install makes, deepest first, so that the uninstaller removes them
+    ; once they are empty; an upgrade, which makes none, keeps the list of the first install.
+    StrCpy $R0 "$INSTDIR"
+    StrCpy $R1 0
+    ${DoUntil} ${FileExists} "$R0\*.*"
+        WriteRegStr HKLM "${UNINSTALL_KEY}" "CreatedFolder$R1" "$R0"
+        IntOp $R1 $R1 + 1
+        ${GetParent} "$R0" $R0
+        ${IfThen} $R0 == "" ${|} ${ExitDo} ${|}
+    ${Loop}
     SetOutPath "$INSTDIR"
     ClearErrors
     File "${FILES}\parvelo.exe"
@@ -131,5 +141,13 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     RMDir "$INSTDIR\.." ; the maker's folder, when nothing else is in it
+    ; The folders the install made, when nothing else is in them.
+    StrCpy $R1 0
+    ${Do}
+        ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "CreatedFolder$R1"
+        ${IfThen} $R0 == "" ${|} ${ExitDo} ${|}
+        RMDir "$R0"
+        IntOp $R1 $R1 + 1
+    ${Loop}
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
