@@ -89,12 +89,12 @@ TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
         for (std::size_t i = 0; i < row.controls.size() && row.controls[i]; ++i) {
             const char *name = row.controls[i];
             SCOPED_TRACE(name);
-            const ControlSpec *spec = find_control(name);
-            ASSERT_NE(spec, nullptr);
+            const ControlSpec *control = find_control(name);
+            ASSERT_NE(control, nullptr);
             EXPECT_TRUE(placed.insert(name).second) << "placed twice";
-            if (spec->kind == Kind::Edit) {
+            if (control->kind == Kind::Edit) {
                 ASSERT_GT(i, 0u);
-                EXPECT_STREQ(row.controls[i - 1], spec->caption);
+                EXPECT_STREQ(row.controls[i - 1], control->caption);
             }
         }
     }
