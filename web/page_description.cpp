@@ -103,9 +103,8 @@ std::string page_description()
     return out + '}';
 }
 
-std::string hypertext_description(std::string_view content)
+std::string hypertext_description(const HyperDocument &document)
 {
-    const HyperDocument document = parse_hypertext(content);
     std::string out = "{\"lines\":[";
     for (const auto &line : document.lines) {
         out += '[';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hypertext.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,10 @@ namespace parvelo {
 // one loop; it decides nothing.
 std::string page_description();
 
-// A hypertext view's content as the core reads it, for the page to draw: its lines of
+// A hypertext view's content as the core has read it, for the page to draw: its lines of
 // runs, each run's link index (-1: plain text), and which links have a target to open.
 // Targets themselves stay in the core, which opens them.
-std::string hypertext_description(std::string_view content);
+std::string hypertext_description(const HyperDocument &document);
 
 // `text` as a JSON string, quotes included; safe inside an HTML element's text, too.
 std::string json_string(std::string_view text);

@@ -113,8 +113,10 @@ void PageHost::set_control_rect(std::string_view control, Rect rect)
 
 void PageHost::set_content(std::string_view hypertext, std::string_view html)
 {
-    documents.insert_or_assign(std::string(hypertext), parse_hypertext(html));
-    page_set_content(std::string(hypertext).c_str(), hypertext_description(html).c_str());
+    // Read once: kept for the presses, described for the page.
+    const auto kept
+        = documents.insert_or_assign(std::string(hypertext), parse_hypertext(html)).first;
+    page_set_content(kept->first.c_str(), hypertext_description(kept->second).c_str());
 }
 
 void PageHost::set_timer_period(std::string_view timer, int milliseconds)

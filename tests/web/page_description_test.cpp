@@ -60,7 +60,7 @@ TEST(HypertextDescription, LinesRunsAndWhichLinksOpen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.content);
-        EXPECT_EQ(hypertext_description(c.content), c.json);
+        EXPECT_EQ(hypertext_description(parse_hypertext(c.content)), c.json);
     }
 }
 
