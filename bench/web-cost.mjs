@@ -4,16 +4,15 @@
 //   node bench/web-cost.mjs <web build> [runs]
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
+import { launchChromium, webModules } from '../tests/support/chromium.mjs';
 
 const [build, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument ?? 9);
 const site = resolve(build, 'site');
-const require = createRequire(resolve(build, 'npm', 'node_modules', 'index.js'));
-const puppeteer = require('puppeteer-core');
+const puppeteer = webModules(join(build, 'npm', 'node_modules'))('puppeteer-core');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -69,13 +68,7 @@ await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const address = `http://localhost:${server.address().port}`;
 
 const profile = mkdtempSync(join(tmpdir(), 'parvelo-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium(puppeteer, profile);
 
 // In the page itself, with no round trip to this script: as soon as the window is shown,
 // a length and a height are typed and the first preset pressed; the time is taken when the

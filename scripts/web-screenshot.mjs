@@ -1,28 +1,18 @@
 // Writes the web page as PNGs, worked example 1 typed and pressed: the desktop layout's
 // window, and the whole page on a phone.
 //   node scripts/web-screenshot.mjs <web build> <desktop.png> <phone.png>
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
+import { launchChromium, serveSite, webModules } from '../tests/support/chromium.mjs';
 
 const [build, desktopFile, phoneFile] = process.argv.slice(2);
-const require = createRequire(resolve(build, 'npm', 'node_modules', 'index.js'));
-const puppeteer = require('puppeteer-core');
+const puppeteer = webModules(join(build, 'npm', 'node_modules'))('puppeteer-core');
 const example = JSON.parse(readFileSync(join(build, 'front_end_cases.json'), 'utf8')).workedExamples[0];
 
-const server = spawn('scripts/web-serve', [join(build, 'site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const address = await new Promise((resolve) =>
-  server.stdout.once('data', (d) => resolve(String(d).match(/http:\S+/)[0])));
+const { server, address } = await serveSite(join(build, 'site'));
 const profile = mkdtempSync(join(tmpdir(), 'parvelo-shot-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--hide-scrollbars'],
-});
+const browser = await launchChromium(puppeteer, profile, ['--hide-scrollbars']);
 
 async function shoot(viewport, file, press, barLeft, shotOptions) {
   const page = await browser.newPage();

@@ -1,15 +1,14 @@
 // The web page in Debian's Chromium, as a user meets it: on a desktop screen and on a
 // phone, typed and clicked, tabbed through, hovered, offline, and checked for access.
 //   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json PARVELO_NODE_MODULES=… node --test
-import { spawn } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { launchChromium, serveSite, webModules } from '../support/chromium.mjs';
 
-const require = createRequire(join(process.env.PARVELO_NODE_MODULES, 'index.js'));
+const require = webModules(process.env.PARVELO_NODE_MODULES);
 const puppeteer = require('puppeteer-core');
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
@@ -114,19 +113,8 @@ before(async () => {
   profile = mkdtempSync(join(tmpdir(), 'parvelo-chromium-'));
   site = join(profile, 'site');
   cpSync(process.env.PARVELO_SITE, site, { recursive: true });
-  server = spawn('scripts/web-serve', [site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (d) => resolve(String(d).match(/http:\S+/)[0]));
-    server.once('exit', () => reject(new Error('the server ended')));
-  });
-  browser = await puppeteer.launch({
-    executablePath: process.env.PARVELO_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    userDataDir: join(profile, 'chromium'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-dev-shm-usage'],
-  });
+  ({ server, address } = await serveSite(site));
+  browser = await launchChromium(puppeteer, join(profile, 'chromium'));
 });
 
 after(async () => {
