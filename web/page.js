@@ -11,7 +11,6 @@ const far = { x: -1000000, y: -1000000 };
 const wide = matchMedia('(min-width: 920px)');
 
 const elements = new Map(); // control name -> element
-const places = new Map(); // control name -> [left, top, width, height] as the core set it
 const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
 const page = JSON.parse(document.getElementById('description').textContent);
@@ -41,24 +40,20 @@ const host = {
     edit.value = text;
     edit.scrollLeft = 0; // a long text shows its beginning
   },
-  // The client area that holds the link bar, in page pixels, measured so that the bar's
-  // top as the core placed it lies where the bar is drawn.
-  clientArea() {
+  // Where the link bar is drawn, in page pixels: the left of what holds it, the bar's own
+  // top, and the holder's size.
+  barArea() {
     const bar = elements.get(page.bar);
-    const area = bar.offsetParent ?? document.body;
-    const box = area.getBoundingClientRect();
-    const barTop = bar.getBoundingClientRect().top;
-    const placedTop = places.get(page.bar)?.[1] ?? 0;
+    const holder = bar.offsetParent ?? document.body;
     return [
-      Math.round(box.left + scrollX),
-      Math.round(barTop + scrollY - placedTop),
-      area.clientWidth,
-      area.clientHeight,
+      Math.round(holder.getBoundingClientRect().left + scrollX),
+      Math.round(bar.getBoundingClientRect().top + scrollY),
+      holder.clientWidth,
+      holder.clientHeight,
     ];
   },
   place(name, left, top, width, height) {
     const e = elements.get(name);
-    places.set(name, [left, top, width, height]);
     if (!e) return;
     e.style.setProperty('--left', `${left}px`);
     e.style.setProperty('--top', `${top}px`);

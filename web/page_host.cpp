@@ -12,16 +12,12 @@
 // with malloc by the page and freed here.
 // clang-format off
 EM_JS(char *, page_read, (const char *name), {
-    const text = Module.page.read(UTF8ToString(name));
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return allocateUTF8(Module.page.read(UTF8ToString(name)));
 });
 EM_JS(void, page_write, (const char *name, const char *text), {
     Module.page.write(UTF8ToString(name), UTF8ToString(text));
 });
-EM_JS(int, page_client_area, (int part), { return Module.page.clientArea()[part]; });
+EM_JS(void, page_bar_area, (int *area), { HEAP32.set(Module.page.barArea(), area >> 2); });
 EM_JS(void, page_place, (const char *name, int left, int top, int width, int height), {
     Module.page.place(UTF8ToString(name), left, top, width, height);
 });
@@ -39,13 +35,7 @@ EM_JS(void, page_set_picture, (const char *name, int width, int height, const un
     Module.page.setPicture(UTF8ToString(name), width, height,
                            HEAPU8.subarray(rgb, rgb + width * height * 3));
 });
-EM_JS(char *, page_focused, (), {
-    const name = Module.page.focused();
-    const size = lengthBytesUTF8(name) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(name, copy, size);
-    return copy;
-});
+EM_JS(char *, page_focused, (), { return allocateUTF8(Module.page.focused()); });
 EM_JS(int, page_can_focus, (const char *name), {
     return Module.page.canFocus(UTF8ToString(name)) ? 1 : 0;
 });
@@ -86,17 +76,26 @@ void PageHost::write(std::string_view name, std::string_view text)
     page_write(std::string(name).c_str(), std::string(text).c_str());
 }
 
+// The client area in page pixels. The page says where the link bar is drawn and what holds
+// it; the bar's top as placed then gives the area's top, in either layout.
+Rect PageHost::client_area() const
+{
+    int area[4];
+    page_bar_area(area);
+    return {area[0], area[1] - control_rect(link_bar).top, area[2], area[3]};
+}
+
 Size PageHost::client_size() const
 {
-    return {page_client_area(2), page_client_area(3)};
+    const Rect area = client_area();
+    return {area.width, area.height};
 }
 
 // The page draws the frame of a Windows tool window around the client area, or, in the
 // narrow layout, none: either way the frame is reckoned from where the client area is.
 Rect PageHost::window_frame() const
 {
-    return frame_around(
-        {page_client_area(0), page_client_area(1), page_client_area(2), page_client_area(3)});
+    return frame_around(client_area());
 }
 
 Rect PageHost::control_rect(std::string_view control) const

@@ -49,6 +49,8 @@ public:
     FocusMemory focus_memory;
 
 private:
+    Rect client_area() const;
+
     std::unique_ptr<Platform> browser;
     std::map<std::string, Rect, std::less<>> rects;
     std::map<std::string, TimerPeriod, std::less<>> timers;
