@@ -28,9 +28,6 @@ namespace parvelo {
 
 namespace {
 
-// On Linux the window manager draws its own frame around the client area.
-constexpr int fixed_client_width = client_width;
-constexpr int fixed_client_height = client_height;
 
 QString text_of(std::string_view utf8)
 {
@@ -127,7 +124,8 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
     setWindowFlags(flags);
     setWindowTitle(text_of(window_title));
     setWindowIcon(QIcon(u":/assets/icons/32.png"_s));
-    setFixedSize(fixed_client_width, fixed_client_height);
+    // The window manager draws its own frame around the client area.
+    setFixedSize(client_width, client_height);
     setFont(control_font({}));
     setAutoFillBackground(true);
 
