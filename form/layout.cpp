@@ -229,4 +229,20 @@ const char *const default_style_sheet
       "small {font-size:75%}\r\n"
       ".comment {color:green}\r\n";
 
+FramePart frame_part_at(int x, int y)
+{
+    const auto inside = [x, y](Rect r) {
+        return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+    };
+    if (!inside({0, 0, window_outer_width, window_outer_height}))
+        return FramePart::Outside;
+    if (inside(close_button_rect))
+        return FramePart::CloseButton;
+    if (inside({frame_border, frame_border, client_width, caption_height}))
+        return FramePart::Caption;
+    if (inside({frame_border, frame_border + caption_height, client_width, client_height}))
+        return FramePart::Client;
+    return FramePart::Border;
+}
+
 } // namespace parvelo

@@ -76,6 +76,22 @@ constexpr Rect frame_around(Rect client)
             client.width + 2 * frame_border, client.height + 2 * frame_border + caption_height};
 }
 
+// Where a front-end draws that frame itself (no window manager draws one): its parts, in
+// the outer window's pixels. The caption holds the title and a close button, and no
+// maximise button: the window keeps its size.
+enum class FramePart { Outside, Border, Caption, CloseButton, Client };
+inline constexpr Rect close_button_rect
+    = {window_outer_width - frame_border - 18, frame_border + 2, 16, 14};
+FramePart frame_part_at(int x, int y);
+
+// The caption's colours, active and inactive: a gradient from left to right, and the title.
+struct CaptionColours
+{
+    int left, right, title; // 0xRRGGBB
+};
+inline constexpr CaptionColours active_caption = {0x0a246a, 0xa6caf0, 0xffffff};
+inline constexpr CaptionColours inactive_caption = {0x808080, 0xc0c0c0, 0xd4d0c8};
+
 // Top-left corner of a window of `outer` size centred on a screen of `screen` size:
 // truncating division, also where the window is larger than the screen.
 constexpr ScreenPoint centred_position(int screen_width, int screen_height,

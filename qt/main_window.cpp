@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <limits>
@@ -104,6 +105,20 @@ bool is_left_press(const QEvent *event)
            && !(mouse->flags() & Qt::MouseEventCreatedDoubleClick);
 }
 
+// Wayland tells a client where the pointer is only while it is over one of the client's
+// surfaces, and Xwayland knows it only over X windows: elsewhere the last position would
+// stay, stale, for as long as the pointer is away.
+bool pointer_seen_only_over_windows()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(u"wayland"_s))
+        return true;
+    // Xwayland names its outputs so.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return platform == u"xcb"_s && !screens.isEmpty()
+           && screens.front()->name().startsWith(u"XWAYLAND"_s);
+}
+
 } // namespace
 
 void system_window_move(QWindow *window)
@@ -115,6 +130,7 @@ void system_window_move(QWindow *window)
 MainWindow::MainWindow(Platform &platform, WindowMove mover)
     : desktop(platform)
     , move_by_system(std::move(mover))
+    , pointer_seen_only_over_window(pointer_seen_only_over_windows())
 {
     install_accessibility();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -140,6 +156,19 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
             controls.insert(w->objectName(), w);
         }
     }
+}
+
+MainWindow::~MainWindow()
+{
+    // The frame would delete its child, this window, again.
+    if (own_frame)
+        setParent(nullptr);
+}
+
+void MainWindow::draw_own_frame()
+{
+    if (!own_frame)
+        own_frame = std::make_unique<ToolFrame>(this, move_by_system);
 }
 
 QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
@@ -225,12 +254,15 @@ void MainWindow::write(std::string_view name, std::string_view text)
 // bar whatever the desktop.
 Rect MainWindow::window_frame() const
 {
-    const QRect client = geometry();
-    return frame_around({client.left(), client.top(), client.width(), client.height()});
+    const QPoint client = mapToGlobal(QPoint(0, 0));
+    return frame_around({client.x(), client.y(), client_width, client_height});
 }
 
 ScreenPoint MainWindow::pointer() const
 {
+    // Away from the window the pointer is nowhere the band can be.
+    if (pointer_seen_only_over_window && !window()->underMouse())
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
     const QPoint at = QCursor::pos();
     return {at.x(), at.y()};
 }
@@ -302,6 +334,18 @@ bool MainWindow::event(QEvent *event)
     else if (event->type() == QEvent::WindowActivate)
         focus_memory.activated(*this);
     return QWidget::event(event);
+}
+
+// A window manager that maximises the window anyway (a fixed size is only a hint to it) sees
+// the request undone: the window keeps its size.
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isWindow()
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    QWidget::changeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

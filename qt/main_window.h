@@ -2,23 +2,21 @@
 
 #include "input.h"
 #include "layout.h"
+#include "tool_frame.h"
 #include "window_host.h"
 
 #include <QHash>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class QLineEdit;
-class QWindow;
 
 namespace parvelo {
 
 class HypertextView;
 class IntervalTimer;
 
-// Asks the window system to move `window` as if its title bar had been pressed.
-using WindowMove = std::function<void(QWindow *window)>;
 void system_window_move(QWindow *window);
 
 // The one window: its controls come from the layout table, and every rule it follows is
@@ -27,6 +25,11 @@ class MainWindow : public QWidget, public WindowHost
 {
 public:
     explicit MainWindow(Platform &platform, WindowMove move = system_window_move);
+    ~MainWindow() override;
+
+    // Puts the client area into a frame that the program draws, for a desktop whose window
+    // manager draws none. The window's top level is then that frame.
+    void draw_own_frame();
 
     QWidget *control(const QString &name) const { return controls.value(name); }
     IntervalTimer *timer(const QString &name) const { return timers.value(name); }
@@ -37,7 +40,8 @@ public:
     void write(std::string_view name, std::string_view text) override;
 
     // LinkBarHost
-    Size client_size() const override { return {width(), height()}; }
+    // The layout's size, whatever size a window manager forces on the window.
+    Size client_size() const override { return {client_width, client_height}; }
     Rect window_frame() const override;
     Rect control_rect(std::string_view control) const override;
     void set_control_rect(std::string_view control, Rect rect) override;
@@ -46,14 +50,16 @@ public:
     // The toolkit's pointer, in the same logical pixels as the window: it is right on
     // Wayland and on scaled screens, where the display server's pointer is not.
     ScreenPoint pointer() const override;
+    // Whether the toolkit learns where the pointer is only while it is over the window.
+    void set_pointer_seen_only_over_window(bool only) { pointer_seen_only_over_window = only; }
 
     // WindowHost
     Platform &platform() const override { return desktop; }
     Size screen_size() const override;
-    void move_window(ScreenPoint top_left) override { move(top_left.x, top_left.y); }
-    void show_window() override { show(); }
-    void close_window() override { close(); }
-    void start_window_move() override { move_by_system(windowHandle()); }
+    void move_window(ScreenPoint top_left) override { window()->move(top_left.x, top_left.y); }
+    void show_window() override { window()->show(); }
+    void close_window() override { window()->close(); }
+    void start_window_move() override { move_by_system(window()->windowHandle()); }
     void set_picture(std::string_view picture, const RgbImage &image) override;
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
@@ -61,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -73,6 +80,8 @@ private:
     WindowMove move_by_system;
     HypertextView *link_bar_view = nullptr; // moved at every scroll tick
     FocusMemory focus_memory;
+    std::unique_ptr<ToolFrame> own_frame;
+    bool pointer_seen_only_over_window;
     QHash<QString, QWidget *> controls;
     QHash<QString, IntervalTimer *> timers;
     QHash<QString, QLineEdit *> fields;

@@ -70,6 +70,10 @@ void prepare_toolkit(QApplication &app)
 std::unique_ptr<MainWindow> create_main_window(Platform &platform, WindowMove move)
 {
     auto window = std::make_unique<MainWindow>(platform, std::move(move));
+    // A Wayland compositor may draw no frame, and the toolkit's own offers to maximise the
+    // window, which its fixed size can't follow: the program draws the frame itself.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        window->draw_own_frame();
     prepare_main_window(*window);
     return window;
 }

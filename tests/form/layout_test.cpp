@@ -143,6 +143,38 @@ TEST(FrameAround, AddsTheToolWindowFrame)
     EXPECT_EQ(client_height, 466);
 }
 
+// A frame drawn by the program itself: a press is on the border, the caption (which moves
+// the window), the close button or the client area.
+TEST(FramePartAt, SplitsTheOuterWindow)
+{
+    struct Case
+    {
+        int x, y;
+        FramePart expected;
+    };
+    const Case cases[] = {
+        {-1, 10, FramePart::Outside},
+        {916, 10, FramePart::Outside},
+        {10, 491, FramePart::Outside},
+        {0, 0, FramePart::Border},
+        {2, 100, FramePart::Border},
+        {913, 100, FramePart::Border},
+        {100, 488, FramePart::Border},
+        {3, 3, FramePart::Caption},
+        {500, 21, FramePart::Caption},
+        {895, 10, FramePart::CloseButton},
+        {910, 18, FramePart::CloseButton},
+        {911, 10, FramePart::Caption}, // right of the button, still the caption
+        {900, 4, FramePart::Caption},  // above it
+        {3, 22, FramePart::Client},
+        {912, 487, FramePart::Client},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(frame_part_at(c.x, c.y), c.expected);
+    }
+}
+
 TEST(Scaled, RoundsToNearest)
 {
     struct Case

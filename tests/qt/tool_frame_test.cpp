@@ -1,0 +1,108 @@
+#include "layout.h"
+#include "main_window.h"
+#include "open_window.h"
+#include "recording_platform.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace parvelo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window in the frame that the program draws itself, where no window manager draws one.
+class ToolFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(desktop, [this](QWindow *w) { moved.push_back(w); });
+        window->draw_own_frame();
+        prepare_main_window(*window);
+        show_main_window(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top()));
+    }
+
+    void TearDown() override
+    {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+
+    QWidget *top() const { return window->window(); }
+
+    fakes::RecordingPlatform desktop;
+    std::vector<QWindow *> moved;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The band is measured from the frame that is drawn: the outer rectangle is the window's.
+TEST_F(ToolFrameTest, IsTheFrameTheHoverBandAssumes)
+{
+    ASSERT_NE(top(), window.get());
+    EXPECT_TRUE(top()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(top()->windowTitle(), QString::fromUtf8(window_title));
+    EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
+    EXPECT_EQ(window->geometry(),
+              QRect(frame_border, frame_border + caption_height, client_width, client_height));
+    const Rect frame = window->window_frame();
+    EXPECT_EQ(QRect(frame.left, frame.top, frame.width, frame.height), top()->geometry());
+}
+
+TEST_F(ToolFrameTest, PressesOnTheFrame)
+{
+    enum class Then { Closes, Moves, Menu, Nothing };
+    struct Case
+    {
+        QPoint press;
+        Qt::MouseButton button;
+        QPoint release;
+        Then then;
+    };
+    const QPoint close = QRect(close_button_rect.left, close_button_rect.top,
+                               close_button_rect.width, close_button_rect.height)
+                             .center();
+    const Case cases[] = {
+        {close, Qt::LeftButton, close, Then::Closes},
+        {close, Qt::LeftButton, {500, 10}, Then::Nothing}, // released off the button
+        {close, Qt::RightButton, close, Then::Nothing},
+        {{500, 10}, Qt::LeftButton, {500, 10}, Then::Moves},
+        {{500, 10}, Qt::RightButton, {500, 10}, Then::Menu},
+        {{1, 200}, Qt::LeftButton, {1, 200}, Then::Nothing},   // the border: no resizing
+        {{914, 10}, Qt::LeftButton, {914, 10}, Then::Nothing}, // right of the caption
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.press.x() << "," << c.press.y() << " button " << c.button);
+        top()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top()));
+        moved.clear();
+        QTest::mousePress(top(), c.button, {}, c.press);
+        QTest::mouseRelease(top(), c.button, {}, c.release);
+        QWidget *menu = QApplication::activePopupWidget();
+        EXPECT_EQ(!top()->isVisible(), c.then == Then::Closes);
+        EXPECT_EQ(moved.size(), c.then == Then::Moves ? 1u : 0u);
+        EXPECT_EQ(menu != nullptr, c.then == Then::Menu);
+        if (c.then == Then::Moves && !moved.empty())
+            EXPECT_EQ(moved.front(), top()->windowHandle());
+        if (menu)
+            menu->close();
+    }
+}
+
+// The window's own rules act on the frame: Escape closes it, a drag on the client area moves
+// it.
+TEST_F(ToolFrameTest, WindowRulesActOnTheWholeWindow)
+{
+    QTest::mousePress(window->control(u"分组框1"_s), Qt::LeftButton, {}, {5, 40});
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved.front(), top()->windowHandle());
+    QTest::keyClick(window->control(u"长"_s), Qt::Key_Escape);
+    EXPECT_FALSE(top()->isVisible());
+}
+
+} // namespace
