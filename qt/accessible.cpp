@@ -161,8 +161,13 @@ public:
     {
         if (action != pressAction())
             return;
-        if (auto *window = dynamic_cast<MainWindow *>(widget()->window()))
-            raise_event(*window, widget()->objectName().toStdString(), Event::LeftPress);
+        // The main window is the top level, or the client area of a frame drawn around it.
+        for (QWidget *w = widget(); w; w = w->parentWidget()) {
+            if (auto *window = dynamic_cast<MainWindow *>(w)) {
+                raise_event(*window, widget()->objectName().toStdString(), Event::LeftPress);
+                return;
+            }
+        }
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };

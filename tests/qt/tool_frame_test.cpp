@@ -3,6 +3,7 @@
 #include "open_window.h"
 #include "recording_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -103,6 +104,17 @@ TEST_F(ToolFrameTest, WindowRulesActOnTheWholeWindow)
     EXPECT_EQ(moved.front(), top()->windowHandle());
     QTest::keyClick(window->control(u"长"_s), Qt::Key_Escape);
     EXPECT_FALSE(top()->isVisible());
+}
+
+// What a screen reader presses reaches the window's rules through the frame as well.
+TEST_F(ToolFrameTest, ScreenReadersPressTheBanner)
+{
+    QAccessibleInterface *banner
+        = QAccessible::queryAccessibleInterface(window->control(u"图片框1"_s));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->actionInterface(), nullptr);
+    banner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(desktop.pages.size(), 1u);
 }
 
 } // namespace
