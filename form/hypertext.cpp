@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -386,6 +387,60 @@ void press_link(const HyperDocument &document, int link, Platform &platform)
 void press_link(const HypertextModel &view, Platform &platform, int x, int y)
 {
     press_link(view.document(), view.link_at(x, y), platform);
+}
+
+std::string document_text(const HyperDocument &document)
+{
+    std::string text;
+    for (std::size_t i = 0; i < document.lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        for (const HyperRun &run : document.lines[i])
+            text += run.text;
+    }
+    // The length of the blank that `text` starts (or ends) with: 0 for none.
+    constexpr std::string_view ideographic_space = "\u3000";
+    const auto blank = [&](bool at_end) -> std::size_t {
+        if (text.empty())
+            return 0;
+        if (std::string_view(" \t\r\n").find(at_end ? text.back() : text.front())
+            != std::string_view::npos)
+            return 1;
+        const bool ideographic
+            = at_end ? text.ends_with(ideographic_space) : text.starts_with(ideographic_space);
+        return ideographic ? ideographic_space.size() : 0;
+    };
+    while (const std::size_t n = blank(true))
+        text.resize(text.size() - n);
+    while (const std::size_t n = blank(false))
+        text.erase(0, n);
+    return text;
+}
+
+std::string link_label(const HyperDocument &document, int link)
+{
+    std::string label;
+    for (const auto &line : document.lines)
+        for (const HyperRun &run : line)
+            if (run.link == link && link >= 0)
+                label += run.text;
+    return label;
+}
+
+Rect link_area(const std::vector<HyperBox> &boxes, int link)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const HyperBox &box : boxes) {
+        if (box.link != link || link < 0)
+            continue;
+        left = any ? std::min(left, box.left) : box.left;
+        top = any ? std::min(top, box.top) : box.top;
+        right = any ? std::max(right, box.left + box.width) : box.left + box.width;
+        bottom = any ? std::max(bottom, box.top + box.height) : box.top + box.height;
+        any = true;
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 } // namespace parvelo

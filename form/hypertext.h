@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -113,6 +115,13 @@ private:
     std::vector<HyperBox> laid_out;
     int hovered = -1;
 };
+
+// What a screen reader reads of a view: its lines joined by line breaks, without the blanks
+// around the whole (ideographic ones included); and the label of link `link`, all its runs.
+std::string document_text(const HyperDocument &document);
+std::string link_label(const HyperDocument &document, int link);
+// Where link `link` is drawn: the rectangle around all its boxes; empty for none.
+Rect link_area(const std::vector<HyperBox> &boxes, int link);
 
 // A left press at (x, y) on a link with a non-empty target hands the target to the
 // desktop; anywhere else it does nothing.

@@ -45,23 +45,15 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name)
-            return {};
-        QString label;
-        for (const auto &line : view->document().lines)
-            for (const HyperRun &run : line)
-                if (run.link == link)
-                    label += text_of(run.text);
-        return label;
+        return t == QAccessible::Name ? text_of(link_label(view->document(), link)) : QString();
     }
 
     QRect rect() const override
     {
-        QRect area;
-        for (const HyperBox &box : view->boxes())
-            if (box.link == link)
-                area |= QRect(box.left, box.top, box.width, box.height);
-        return area.isNull() ? QRect() : area.translated(view->mapToGlobal(QPoint(0, 0)));
+        const Rect area = link_area(view->boxes(), link);
+        return area.width == 0 ? QRect()
+                               : QRect(area.left, area.top, area.width, area.height)
+                                     .translated(view->mapToGlobal(QPoint(0, 0)));
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -96,14 +88,7 @@ public:
     {
         if (t != QAccessible::Name && t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        QStringList lines;
-        for (const auto &line : view()->document().lines) {
-            QString text;
-            for (const HyperRun &run : line)
-                text += text_of(run.text);
-            lines << text;
-        }
-        return lines.join(u'\n').trimmed();
+        return text_of(document_text(view()->document()));
     }
 
     int childCount() const override { return static_cast<int>(view()->document().targets.size()); }

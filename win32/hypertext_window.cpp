@@ -2,6 +2,7 @@
 
 #include "wide.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 namespace parvelo::win32 {
@@ -48,6 +49,26 @@ HypertextWindow::~HypertextWindow()
 {
     if (IsWindow(window))
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+// Its text as its name, its links as its children, a press of one as a press with the mouse.
+AccessibleFacts HypertextWindow::accessible_facts() const
+{
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_STATICTEXT;
+    facts.name = [this] { return widen(document_text(view.document())); };
+    facts.links = [this] {
+        std::vector<AccessibleLink> links;
+        for (int i = 0; i < static_cast<int>(view.document().targets.size()); ++i) {
+            const Rect area = link_area(view.boxes(), i);
+            RECT screen = {area.left, area.top, area.left + area.width, area.top + area.height};
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&screen), 2);
+            links.push_back({widen(link_label(view.document(), i)), screen});
+        }
+        return links;
+    };
+    facts.press_link = [this](int link) { press_link(view.document(), link, platform); };
+    return facts;
 }
 
 void HypertextWindow::changed()
@@ -156,6 +177,10 @@ LRESULT CALLBACK HypertextWindow::procedure(HWND window, UINT message, WPARAM w,
             SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
             return TRUE;
         }
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = answer_get_object(window, w, l, self->accessible_facts()))
+            return answer;
         break;
     case WM_LBUTTONDOWN:
         SetFocus(window);

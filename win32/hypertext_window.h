@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessible.h"
 #include "fonts.h"
 #include "hypertext.h"
 
@@ -37,6 +38,8 @@ private:
     void render(HDC screen, int width, int height);
     void pointer_moved(int x, int y);
     void changed();
+
+    AccessibleFacts accessible_facts() const;
 
     GdiTextMeasure measure;
     HypertextModel view;

@@ -8,6 +8,8 @@
 #include "resources.h"
 #include "wide.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 
 namespace parvelo::win32 {
@@ -109,10 +111,11 @@ void system_window_move(HWND window)
     SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, static_cast<LPARAM>(GetMessagePos()));
 }
 
-MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move)
+MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move, Annotate annotate)
     : desktop(platform)
     , scale(dpi)
     , move_by_system(std::move(move))
+    , annotate(std::move(annotate))
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     static const ATOM atom = [instance] {
@@ -190,6 +193,12 @@ void MainWindow::create_control(const ControlSpec &row)
     } else if (row.kind == Kind::Picture) {
         banner = std::make_unique<PictureWindow>(parent, r, scale);
         made = banner->handle();
+        // A link, named by what it shows, whose press opens its page as the mouse's does.
+        AccessibleFacts facts;
+        facts.role = ROLE_SYSTEM_LINK;
+        facts.name = [name = widen(accessible_name(row))] { return name; };
+        facts.press = [this, name = row.name] { raise_event(*this, name, Event::LeftPress); };
+        banner->set_accessible(std::move(facts));
     } else {
         const NativeKind native = native_kind(row);
         made = CreateWindowExW(native.extended, native.window_class, native_text(row).c_str(),
@@ -204,6 +213,12 @@ void MainWindow::create_control(const ControlSpec &row)
             SetWindowLongPtrW(made, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         }
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(row.font)), FALSE);
+        // An edit box is named by its caption, a caption without its shaping line breaks; a
+        // separator is not read.
+        if (row.look == Look::Separator)
+            annotate(made, {}, true);
+        else if (const std::string name = accessible_name(row); !name.empty())
+            annotate(made, widen(name), false);
     }
     // Later rows draw above earlier ones.
     SetWindowPos(made, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

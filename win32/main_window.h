@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessible.h"
 #include "gdi.h"
 #include "input.h"
 #include "interval_timer.h"
@@ -28,7 +29,8 @@ void system_window_move(HWND window);
 class MainWindow final : public WindowHost
 {
 public:
-    MainWindow(Platform &platform, int dpi, WindowMove move = system_window_move);
+    MainWindow(Platform &platform, int dpi, WindowMove move = system_window_move,
+               Annotate annotate = system_annotations());
     ~MainWindow() override;
     MainWindow(const MainWindow &) = delete;
     MainWindow &operator=(const MainWindow &) = delete;
@@ -112,6 +114,7 @@ private:
     Platform &desktop;
     int scale;
     WindowMove move_by_system;
+    Annotate annotate;
     HWND window = nullptr;
     WNDPROC group_box_procedure = nullptr;
     std::map<std::string, HWND, std::less<>> controls;

@@ -89,6 +89,12 @@ LRESULT CALLBACK PictureWindow::procedure(HWND window, UINT message, WPARAM w, L
             return 0;
         }
         break;
+    case WM_GETOBJECT:
+        if (self) {
+            if (const LRESULT answer = answer_get_object(window, w, l, self->accessible))
+                return answer;
+        }
+        break;
     default:
         break;
     }

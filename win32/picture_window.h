@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessible.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -22,6 +24,8 @@ public:
     HWND handle() const { return window; }
     void set_picture(const RgbImage &picture);
     bool has_picture() const { return !bits.empty(); }
+    // What a screen reader is told of it: the window knows what it shows and does.
+    void set_accessible(AccessibleFacts facts) { accessible = std::move(facts); }
     // Moved to a monitor of another scale: drawn again at `dpi`.
     void set_dpi(int new_dpi)
     {
@@ -36,6 +40,7 @@ private:
     BITMAPINFO info = {};
     std::vector<unsigned char> bits; // bottom-up BGR rows, each padded to 4 bytes
     int dpi;
+    AccessibleFacts accessible;
     HWND window = nullptr;
 };
 

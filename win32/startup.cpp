@@ -4,6 +4,8 @@
 #include "open_window.h"
 #include "platform.h"
 
+#include <objbase.h>
+
 namespace parvelo::win32 {
 
 int screen_dpi()
@@ -12,20 +14,26 @@ int screen_dpi()
     return GetDeviceCaps(screen, LOGPIXELSY);
 }
 
-std::unique_ptr<MainWindow> create_main_window(Platform &platform, int dpi, WindowMove move)
+std::unique_ptr<MainWindow> create_main_window(Platform &platform, int dpi, WindowMove move,
+                                               Annotate annotate)
 {
-    auto window = std::make_unique<MainWindow>(platform, dpi, std::move(move));
+    auto window = std::make_unique<MainWindow>(platform, dpi, std::move(move), std::move(annotate));
     prepare_main_window(*window);
     return window;
 }
 
 int run_program(int show_command)
 {
+    // Screen readers reach the window's accessible objects through COM.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::unique_ptr<Platform> platform = make_desktop_platform();
     const std::unique_ptr<MainWindow> window = create_main_window(*platform);
     window->set_show_command(show_command);
     show_main_window(*window);
-    return run_message_loop(*window);
+    const int status = run_message_loop(*window);
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return status;
 }
 
 } // namespace parvelo::win32

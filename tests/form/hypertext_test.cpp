@@ -262,3 +262,47 @@ TEST(HypertextModel, ScalesWithTheDpi)
 }
 
 } // namespace
+
+// What a screen reader reads: the whole text without the blanks around it, a link's label
+// from all its runs, where a link is drawn.
+TEST(ScreenReaderText, DocumentTextAndLinks)
+{
+    struct Case
+    {
+        const char *content;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"  a\n b \n", "a\n b"},
+        {"\u3000\u3000使用说明：\n\n  1、A项必填\u3000", "使用说明：\n\n  1、A项必填"},
+        {"<a href=x>官方主页</a>··<a href=y>论坛</a>", "官方主页··论坛"},
+        {" \r\n\t ", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content);
+        EXPECT_EQ(document_text(parse_hypertext(c.content)), c.text);
+    }
+    const HyperDocument links = parse_hypertext("<a href=x>A</a> and <a href=y>B\nC</a>");
+    EXPECT_EQ(link_label(links, 0), "A");
+    EXPECT_EQ(link_label(links, 1), "BC"); // across the line break
+    EXPECT_EQ(link_label(links, 2), "");
+    EXPECT_EQ(link_label(links, -1), "");
+}
+
+TEST_F(ModelTest, LinkAreaSurroundsItsBoxes)
+{
+    const Rect ab = link_area(model.boxes(), 0);
+    EXPECT_EQ(ab.left, 13);
+    EXPECT_EQ(ab.top, 1);
+    EXPECT_EQ(ab.width, 12);
+    EXPECT_EQ(ab.height, 15);
+    model.set_content("<a href=x>A\nB</a>");
+    const Rect two_lines = link_area(model.boxes(), 0);
+    EXPECT_EQ(two_lines.left, 1);
+    EXPECT_EQ(two_lines.top, 1);
+    EXPECT_EQ(two_lines.height, 30);
+    const Rect none = link_area(model.boxes(), 5);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_EQ(none.height, 0);
+}

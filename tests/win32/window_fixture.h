@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,11 @@ protected:
     void open(int dpi)
     {
         window.reset();
-        window = create_main_window(desktop, dpi, [this](HWND) { ++moves; });
+        window = create_main_window(
+            desktop, dpi, [this](HWND) { ++moves; },
+            [this](HWND control, const std::wstring &name, bool hidden) {
+                annotations[control] = {name, hidden};
+            });
         show_main_window(*window);
         SetForegroundWindow(window->handle());
         ASSERT_TRUE(pump_until(
@@ -70,8 +75,15 @@ protected:
         return r;
     }
 
+    struct Annotation
+    {
+        std::wstring name;
+        bool hidden;
+    };
+
     fakes::RecordingPlatform desktop;
     int moves = 0;
+    std::map<HWND, Annotation> annotations; // what screen readers are told, by control
     std::unique_ptr<MainWindow> window;
 };
 
