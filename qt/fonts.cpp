@@ -57,10 +57,9 @@ QFont song_font(int pixels, bool bold)
     font.setFamilies(installed_song_face());
     font.setPixelSize(pixels);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    // SimSun draws its small sizes from hand-made bitmaps, unsmoothed; the Song face has
-    // such bitmaps from 11 to 16 px, which it only draws when not antialiased.
-    font.setStyleStrategy(pixels == 12 ? QFont::NoAntialias : QFont::PreferQuality);
-    if (pixels != 12)
+    const bool bitmaps = drawn_from_bitmaps(pixels);
+    font.setStyleStrategy(bitmaps ? QFont::NoAntialias : QFont::PreferQuality);
+    if (!bitmaps)
         font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

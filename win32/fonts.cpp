@@ -1,13 +1,15 @@
 #include "fonts.h"
 
+#include "layout.h"
 #include "wide.h"
 
 namespace parvelo::win32 {
 
 Font make_font(int pixels, bool bold, bool underline, const std::wstring &face)
 {
+    const DWORD quality = drawn_from_bitmaps(pixels) ? NONANTIALIASED_QUALITY : PROOF_QUALITY;
     return Font(CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                             DEFAULT_PITCH, face.c_str()));
 }
 

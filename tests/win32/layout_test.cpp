@@ -51,10 +51,12 @@ TEST_P(Win32Layout, EveryRowIsANativeControlInItsPlace)
         EXPECT_TRUE(IsWindowVisible(w));
         if (row.kind != Kind::Hypertext && row.kind != Kind::Picture) {
             const LOGFONTW font = font_of(w);
-            EXPECT_EQ(font.lfHeight, -at_dpi(row.font.pixels ? row.font.pixels : 12));
+            const int pixels = at_dpi(row.font.pixels ? row.font.pixels : 12);
+            EXPECT_EQ(font.lfHeight, -pixels);
             EXPECT_EQ(font.lfWeight, row.font.bold ? FW_BOLD : FW_NORMAL);
             EXPECT_EQ(narrow(font.lfFaceName), "宋体");
-            EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
+            // 12 px from the face's bitmaps, unsmoothed, as SimSun draws it; larger smoothed.
+            EXPECT_EQ(font.lfQuality, pixels == 12 ? NONANTIALIASED_QUALITY : PROOF_QUALITY);
         }
         const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
         const bool tab_stop
