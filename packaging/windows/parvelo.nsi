@@ -68,14 +68,15 @@ Function .onInit
 FunctionEnd
 
 ; A running Parvelo holds its file: it is asked to close (silently, or once the user
-; agrees), and waited for.
-Function CloseRunningProgram
+; agrees), and waited for. The installer and the uninstaller each have it.
+!macro CLOSE_RUNNING_PROGRAM un
+Function ${un}CloseRunningProgram
     FindWindow $0 "${WINDOW_CLASS}"
     ${If} $0 == 0
         Return
     ${EndIf}
     ${IfNot} ${Silent}
-        MessageBox MB_OKCANCEL|MB_ICONINFORMATION "Parvelo 正在运行。按“确定”关闭它并继续安装。" \
+        MessageBox MB_OKCANCEL|MB_ICONINFORMATION "Parvelo 正在运行。按“确定”关闭它并继续。" \
             IDOK close_it
         Quit
         close_it:
@@ -91,6 +92,9 @@ Function CloseRunningProgram
         IntOp $1 $1 + 1
     ${Loop}
 FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_PROGRAM ""
+!insertmacro CLOSE_RUNNING_PROGRAM "un."
 
 Section "Parvelo"
     SetShellVarContext all
@@ -134,8 +138,15 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext all
-    Delete "$SMPROGRAMS\Parvelo.lnk"
+    Call un.CloseRunningProgram
+    ; A program that cannot be removed fails the uninstall, said by the exit status: the
+    ; entry and the shortcut stay, so that it can be tried again.
     Delete "$INSTDIR\parvelo.exe"
+    ${If} ${FileExists} "$INSTDIR\parvelo.exe"
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
+    Delete "$SMPROGRAMS\Parvelo.lnk"
     Delete "$INSTDIR\readme.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
