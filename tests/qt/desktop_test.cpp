@@ -75,6 +75,17 @@ public:
 
     void click() { xdotool({u"click"_s, u"1"_s}); }
 
+    // A drag with `button` held and the Super key down: the compositor's own gestures.
+    void super_drag(int button, QPoint by)
+    {
+        const QString b = QString::number(button);
+        xdotool({u"keydown"_s, u"super"_s, u"mousedown"_s, b});
+        for (int step = 0; step < 8; ++step)
+            xdotool({u"mousemove_relative"_s, u"--"_s, QString::number(by.x() / 8),
+                     QString::number(by.y() / 8)});
+        xdotool({u"mouseup"_s, b, u"keyup"_s, u"super"_s});
+    }
+
     // Points at the output's centre, which the window covers wherever it was put, and learns
     // where the toolkit's logical pixels lie on the outer display.
     bool calibrate(QWidget *window, qreal ratio)
@@ -297,8 +308,16 @@ TEST_F(DesktopTest, KeepsItsSizeAndOffersNoMaximise)
         EXPECT_EQ(top()->windowHandle()->frameMargins(), QMargins());
         EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
         EXPECT_EQ(window->pos(), QPoint(frame_border, frame_border + caption_height));
-        // Its close button, pressed with the real pointer.
         ASSERT_TRUE(pointer.calibrate(top(), top()->windowHandle()->devicePixelRatio()));
+        // The compositor's resize (Super and the right button, dragged): it asks, the window
+        // keeps its size and goes on.
+        pointer.super_drag(3, {160, 120});
+        QTest::qWaitFor(
+            [&] { return top()->size() != QSize(window_outer_width, window_outer_height); },
+            1000); // a refused resize says nothing
+        EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
+        EXPECT_EQ(window->size(), client);
+        // Its close button, pressed with the real pointer.
         const QPoint button = QRect(close_button_rect.left, close_button_rect.top,
                                     close_button_rect.width, close_button_rect.height)
                                   .center();
