@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The Linux window as a screen reader meets it, through AT-SPI.
 
-    tests/qt/atspi_names.py <parvelo>     (where a display answers)
+    tests/qt/atspi_names.py <parvelo> [--walk]    (where a display answers)
 
 On a private session bus, which starts the accessibility bus, it starts the program, reads the program's tree from the bus, and
 checks what a screen reader would say: every edit box by its caption, the links and the
 banner as links, the calculator button without its line break, the separators silent.
+--walk also prints the whole tree, one role and name a line.
 """
 import os
 import shutil
@@ -49,11 +50,15 @@ def main():
     Atspi.get_desktop(0).get_child_count()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
     program = subprocess.Popen([sys.argv[1]], env=env, stderr=subprocess.DEVNULL)
+    walk = '--walk' in sys.argv[2:]
     try:
         nodes = application('Parvelo', time.time() + 30)
         if nodes is None:
             print('atspi: the program did not appear on the accessibility bus')
             return 1
+        if walk:
+            for role, name in nodes:
+                print(f'{role}: {name}'.replace('\n', ' / '))
         texts = [name for role, name in nodes if role == 'text']
         links = [name for role, name in nodes if role == 'link']
         buttons = [name for role, name in nodes if role == 'push button']
