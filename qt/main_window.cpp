@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +120,31 @@ bool pointer_seen_only_over_windows()
     const QList<QScreen *> screens = QGuiApplication::screens();
     return platform == u"xcb"_s && !screens.isEmpty()
            && screens.front()->name().startsWith(u"XWAYLAND"_s);
+}
+
+// Where `client` lies on the screen. A window manager may put the window elsewhere than asked
+// without telling the toolkit (weston's X window manager does), so on X the server, which
+// knows, is asked; elsewhere the toolkit's own reckoning is the pointer's as well.
+QPoint screen_origin(const QWidget *client)
+{
+    const QPoint reckoned = client->mapToGlobal(QPoint(0, 0));
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow *top = client->window()->windowHandle();
+    if (!x11 || !x11->connection() || !top || !top->handle())
+        return reckoned;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(top->winId()), root, 0, 0),
+        nullptr);
+    if (!at)
+        return reckoned;
+    // The server counts device pixels; the toolkit's are those over its scale.
+    const qreal scale = top->devicePixelRatio();
+    const QPoint top_left(qRound(at->dst_x / scale), qRound(at->dst_y / scale));
+    std::free(at);
+    return top_left + client->mapTo(client->window(), QPoint(0, 0));
 }
 
 } // namespace
@@ -254,7 +282,7 @@ void MainWindow::write(std::string_view name, std::string_view text)
 // bar whatever the desktop.
 Rect MainWindow::window_frame() const
 {
-    const QPoint client = mapToGlobal(QPoint(0, 0));
+    const QPoint client = screen_origin(this);
     return frame_around({client.x(), client.y(), client_width, client_height});
 }
 

@@ -219,11 +219,19 @@ protected:
     IntervalTimer *hover() const { return window->timer(u"时钟2"_s); }
     bool wayland() const { return QGuiApplication::platformName().startsWith(u"wayland"_s); }
 
-    // The point on the bar's `row`, halfway across the window, where the toolkit shows it.
+    // The point on the bar's `row`, halfway across, from where the window says its frame is.
     QPoint on_bar_row(int row) const
     {
-        return {window->mapToGlobal(QPoint(client_width / 2, 0)).x(),
-                bar()->mapToGlobal(QPoint(0, row)).y()};
+        const Rect frame = window->window_frame();
+        return {frame.left + frame.width / 2,
+                frame.top + frame_border + caption_height + bar()->y() + row};
+    }
+
+    // Whether the toolkit, told by the display, has the pointer over `widget`: the truth
+    // that the window's own reckoning is checked against.
+    static bool pointer_over(QWidget *widget)
+    {
+        return QTest::qWaitFor([&] { return widget->underMouse(); }, 5000);
     }
 
     // Waits for the hover timer's verdict on where the pointer now is.
@@ -275,6 +283,7 @@ TEST_F(DesktopTest, BarPausesOnlyWithThePointerInTheBand)
     window->set_control_rect(link_bar, {0, bar()->y(), bar()->width(), bar()->height()});
     // The band lies over the bar's upper ten rows, as under Windows' frame.
     pointer.enter(pointer.device(on_bar_row(4)));
+    ASSERT_TRUE(pointer_over(bar())) << "the bar is not where the window says it is";
     ASSERT_TRUE(paused_becomes(true)) << "the pointer on the bar's upper rows";
     EXPECT_TRUE(bar_stands_still());
     shoot(u"paused"_s);
@@ -288,11 +297,13 @@ TEST_F(DesktopTest, BarPausesOnlyWithThePointerInTheBand)
     EXPECT_TRUE(bar_moves());
 
     pointer.enter(pointer.device(on_bar_row(4)));
+    ASSERT_TRUE(pointer_over(bar()));
     ASSERT_TRUE(paused_becomes(true)) << "the pointer back on the bar";
 
     // Its lowest rows lie below the band.
     pointer.move(pointer.device(on_bar_row(13)));
     ASSERT_TRUE(paused_becomes(false)) << "the pointer on the bar's lowest rows";
+    EXPECT_TRUE(bar()->underMouse());
     EXPECT_TRUE(bar_moves());
     shoot(u"scrolling"_s);
 }
