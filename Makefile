@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 600
 CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
 RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
-XVFB := xvfb-run -a -s '-screen 0 1024x768x24'
+XVFB := $(abspath scripts/with-xvfb)
 # A test that hangs fails after this many seconds, whatever its own limit says.
 CTEST := ctest --output-on-failure --timeout 90 -j $(JOBS)
 # Debian's emcc finds its JavaScript modules there, whichever node runs it.
