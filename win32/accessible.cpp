@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <optional>
 
 namespace parvelo::win32 {
 
@@ -94,12 +95,12 @@ public:
         if (!facts.links)
             return system->get_accChild(child, out);
         *out = nullptr;
-        return link_of(child) >= 0 ? S_FALSE : E_INVALIDARG; // links are simple elements
+        return link_of(child) ? S_FALSE : E_INVALIDARG; // links are simple elements
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override
     {
-        if (const int link = link_of(child); link >= 0) {
-            *name = copy(facts.links()[static_cast<std::size_t>(link)].name);
+        if (const std::optional<AccessibleLink> link = link_of(child)) {
+            *name = copy(link->name);
             return S_OK;
         }
         if (!is_self(child) || !facts.name)
@@ -119,16 +120,17 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
     {
-        if (link_of(child) >= 0 || (is_self(child) && facts.role)) {
+        const bool link = link_of(child).has_value();
+        if (link || (is_self(child) && facts.role)) {
             role->vt = VT_I4;
-            role->lVal = link_of(child) >= 0 ? ROLE_SYSTEM_LINK : facts.role;
+            role->lVal = link ? ROLE_SYSTEM_LINK : facts.role;
             return S_OK;
         }
         return system->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {
-        if (link_of(child) >= 0) {
+        if (link_of(child)) {
             state->vt = VT_I4;
             state->lVal = STATE_SYSTEM_LINKED;
             return S_OK;
@@ -160,7 +162,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override
     {
-        if (link_of(child) >= 0 || (is_self(child) && facts.press)) {
+        if (link_of(child) || (is_self(child) && facts.press)) {
             *action = SysAllocString(jump);
             return S_OK;
         }
@@ -173,8 +175,8 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long *left, long *top, long *width, long *height,
                                           VARIANT child) override
     {
-        if (const int link = link_of(child); link >= 0) {
-            const RECT r = facts.links()[static_cast<std::size_t>(link)].screen;
+        if (const std::optional<AccessibleLink> link = link_of(child)) {
+            const RECT r = link->screen;
             *left = r.left;
             *top = r.top;
             *width = r.right - r.left;
@@ -203,8 +205,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
-        if (const int link = link_of(child); link >= 0) {
-            facts.press_link(link);
+        if (link_of(child)) {
+            facts.press_link(static_cast<int>(child.lVal - 1));
             return S_OK;
         }
         if (!is_self(child) || !facts.press)
@@ -232,14 +234,17 @@ private:
     {
         return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
     }
-    // The link that `child` names (children count from 1), or -1.
-    int link_of(const VARIANT &child) const
+    // The link that `child` names (children count from 1); none for the object itself or a
+    // stranger. The links are reckoned once a question.
+    std::optional<AccessibleLink> link_of(const VARIANT &child) const
     {
         if (!facts.links || child.vt != VT_I4 || child.lVal < 1 || !alive())
-            return -1;
-        return static_cast<std::size_t>(child.lVal) <= facts.links().size()
-                   ? static_cast<int>(child.lVal - 1)
-                   : -1;
+            return std::nullopt;
+        std::vector<AccessibleLink> links = facts.links();
+        const auto index = static_cast<std::size_t>(child.lVal - 1);
+        if (index >= links.size())
+            return std::nullopt;
+        return std::move(links[index]);
     }
 
     LONG references = 1;
