@@ -50,8 +50,6 @@ public:
     // The toolkit's pointer, in the same logical pixels as the window: it is right on
     // Wayland and on scaled screens, where the display server's pointer is not.
     ScreenPoint pointer() const override;
-    // Whether the toolkit learns where the pointer is only while it is over the window.
-    void set_pointer_seen_only_over_window(bool only) { pointer_seen_only_over_window = only; }
 
     // WindowHost
     Platform &platform() const override { return desktop; }
@@ -81,7 +79,8 @@ private:
     HypertextView *link_bar_view = nullptr; // moved at every scroll tick
     FocusMemory focus_memory;
     std::unique_ptr<ToolFrame> own_frame;
-    bool pointer_seen_only_over_window;
+    // Whether the toolkit learns where the pointer is only while it is over the window.
+    const bool pointer_seen_only_over_window;
     QHash<QString, QWidget *> controls;
     QHash<QString, IntervalTimer *> timers;
     QHash<QString, QLineEdit *> fields;
