@@ -1,6 +1,7 @@
 #include "accessible.h"
 
 #include "banner_view.h"
+#include "convert.h"
 #include "events.h"
 #include "hypertext_view.h"
 #include "main_window.h"
@@ -12,11 +13,6 @@
 namespace parvelo {
 
 namespace {
-
-QString text_of(const std::string &utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // One link of a hypertext view: its label is its name, a press opens it.
 class LinkItem final : public QAccessibleInterface, public QAccessibleActionInterface
@@ -52,8 +48,7 @@ public:
     {
         const Rect area = link_area(view->boxes(), link);
         return area.width == 0 ? QRect()
-                               : QRect(area.left, area.top, area.width, area.height)
-                                     .translated(view->mapToGlobal(QPoint(0, 0)));
+                               : qt_rect(area).translated(view->mapToGlobal(QPoint(0, 0)));
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override

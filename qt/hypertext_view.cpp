@@ -1,5 +1,6 @@
 #include "hypertext_view.h"
 
+#include "convert.h"
 #include "fonts.h"
 #include "layout.h"
 
@@ -7,15 +8,6 @@
 #include <QPainter>
 
 namespace parvelo {
-
-namespace {
-
-QString text_of(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 int QtTextMeasure::width(std::string_view text, const TextStyle &style) const
 {

@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "banner_view.h"
+#include "convert.h"
 #include "edit_box.h"
 #include "events.h"
 #include "fonts.h"
@@ -31,16 +32,6 @@ using namespace Qt::StringLiterals;
 namespace parvelo {
 
 namespace {
-
-QString text_of(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QColor colour_of(int rgb)
-{
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
 
 void set_colour(QWidget *w, QPalette::ColorRole role, int colour)
 {

@@ -1,5 +1,6 @@
 #include "tool_frame.h"
 
+#include "convert.h"
 #include "fonts.h"
 #include "layout.h"
 
@@ -11,16 +12,6 @@
 namespace parvelo {
 
 namespace {
-
-QColor colour_of(int rgb)
-{
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
-QRect rect_of(Rect r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
 
 // A raised edge as Windows draws one: light above and left, dark below and right.
 void draw_raised(QPainter &p, QRect r, const QPalette &palette)
@@ -69,7 +60,7 @@ void ToolFrame::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, colour_of(colours.right));
     p.fillRect(caption, gradient);
 
-    const QRect button = rect_of(close_button_rect);
+    const QRect button = qt_rect(close_button_rect);
     const QRect title = caption.adjusted(4, 0, -(caption.right() - button.left() + 4), 0);
     p.setPen(colour_of(colours.title));
     p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
@@ -123,7 +114,7 @@ void ToolFrame::changeEvent(QEvent *event)
 void ToolFrame::set_close_pressed(bool pressed)
 {
     close_pressed = pressed;
-    update(rect_of(close_button_rect));
+    update(qt_rect(close_button_rect));
 }
 
 } // namespace parvelo

@@ -1,6 +1,7 @@
 // The window on a real desktop, as scripts/with-desktop starts one: a compositor or window
 // manager of its own, the real pointer moved on the display that the desktop takes its input
 // from, the toolkit's own platform. Run outside such a desktop, the suite skips.
+#include "convert.h"
 #include "link_bar.h"
 #include "main_window.h"
 #include "open_window.h"
@@ -119,17 +120,9 @@ public:
         return false;
     }
 
-    QPoint logical(QPoint device) const
-    {
-        const QPointF at = (QPointF(device) - origin) / scale;
-        return {static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))};
-    }
+    QPoint logical(QPoint device) const { return ((QPointF(device) - origin) / scale).toPoint(); }
 
-    QPoint device(QPoint logical) const
-    {
-        const QPointF at = origin + QPointF(logical) * scale;
-        return {static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))};
-    }
+    QPoint device(QPoint logical) const { return (origin + QPointF(logical) * scale).toPoint(); }
 
     // A point of the output off the window's outer rectangle `frame` (logical pixels).
     std::optional<QPoint> away_from(const Rect &frame) const
@@ -175,7 +168,7 @@ std::optional<QStringList> allowed_actions(WId window)
     const auto atom = [connection](const char *name) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
         return atom;
     };
@@ -323,15 +316,13 @@ TEST_F(DesktopTest, KeepsItsSizeAndOffersNoMaximise)
         // The compositor's resize (Super and the right button, dragged): it asks, the window
         // keeps its size and goes on.
         pointer.super_drag(3, {160, 120});
-        QTest::qWaitFor(
-            [&] { return top()->size() != QSize(window_outer_width, window_outer_height); },
-            1000); // a refused resize says nothing
+        // A refused resize says nothing: its answer, if any, is awaited for a second.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return top()->size() != QSize(window_outer_width, window_outer_height); }, 1000));
         EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
         EXPECT_EQ(window->size(), client);
         // Its close button, pressed with the real pointer.
-        const QPoint button = QRect(close_button_rect.left, close_button_rect.top,
-                                    close_button_rect.width, close_button_rect.height)
-                                  .center();
+        const QPoint button = qt_rect(close_button_rect).center();
         pointer.enter(pointer.device(top()->mapToGlobal(button)));
         pointer.click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !top()->isVisible(); }, 5000));

@@ -1,3 +1,4 @@
+#include "convert.h"
 #include "layout.h"
 #include "main_window.h"
 #include "open_window.h"
@@ -51,7 +52,7 @@ TEST_F(ToolFrameTest, IsTheFrameTheHoverBandAssumes)
     EXPECT_EQ(window->geometry(),
               QRect(frame_border, frame_border + caption_height, client_width, client_height));
     const Rect frame = window->window_frame();
-    EXPECT_EQ(QRect(frame.left, frame.top, frame.width, frame.height), top()->geometry());
+    EXPECT_EQ(qt_rect(frame), top()->geometry());
 }
 
 TEST_F(ToolFrameTest, PressesOnTheFrame)
@@ -64,9 +65,7 @@ TEST_F(ToolFrameTest, PressesOnTheFrame)
         QPoint release;
         Then then;
     };
-    const QPoint close = QRect(close_button_rect.left, close_button_rect.top,
-                               close_button_rect.width, close_button_rect.height)
-                             .center();
+    const QPoint close = qt_rect(close_button_rect).center();
     const Case cases[] = {
         {close, Qt::LeftButton, close, Then::Closes},
         {close, Qt::LeftButton, {500, 10}, Then::Nothing}, // released off the button
@@ -88,8 +87,9 @@ TEST_F(ToolFrameTest, PressesOnTheFrame)
         EXPECT_EQ(!top()->isVisible(), c.then == Then::Closes);
         EXPECT_EQ(moved.size(), c.then == Then::Moves ? 1u : 0u);
         EXPECT_EQ(menu != nullptr, c.then == Then::Menu);
-        if (c.then == Then::Moves && !moved.empty())
+        if (c.then == Then::Moves && !moved.empty()) {
             EXPECT_EQ(moved.front(), top()->windowHandle());
+        }
         if (menu)
             menu->close();
     }
