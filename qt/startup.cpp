@@ -12,8 +12,21 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+
+// A sanitizer build checks for leaks at exit, which _Exit skips: it is asked for then.
+#if defined(__SANITIZE_ADDRESS__)
+#define PARVELO_LEAK_CHECK_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARVELO_LEAK_CHECK_AT_EXIT 1
+#endif
+#endif
+#ifdef PARVELO_LEAK_CHECK_AT_EXIT
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace parvelo {
 
@@ -78,6 +91,22 @@ std::unique_ptr<MainWindow> create_main_window(Platform &platform, WindowMove mo
     return window;
 }
 
+int end_toolkit(int status)
+{
+    // Qt 6.4 can hang for ever tearing down its Wayland connection: its event thread may
+    // stop with a read that the main thread prepared for it (at the event loop's last turn)
+    // still pending, and the frame-callback thread, stopped next, then waits in
+    // wl_display_read_events for that read. The program keeps nothing, so there it ends
+    // before that teardown, as at a normal exit but for the toolkit's own clean-up.
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return status;
+    std::fflush(nullptr);
+#ifdef PARVELO_LEAK_CHECK_AT_EXIT
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
 int run_program(int argc, char **argv)
 {
     if (!display_answers(argc, argv)) {
@@ -96,7 +125,7 @@ int run_program(int argc, char **argv)
     show_main_window(*window);
     ReturnStartUpMemory trim;
     window->installEventFilter(&trim);
-    return app.exec();
+    return end_toolkit(app.exec());
 }
 
 } // namespace parvelo

@@ -17,6 +17,10 @@ void prepare_toolkit(QApplication &app);
 std::unique_ptr<MainWindow> create_main_window(Platform &platform,
                                                WindowMove move = system_window_move);
 
+// After the event loop, with its status: the status to end with, or, where tearing the
+// toolkit down can hang (Wayland), the end of the process there and then.
+int end_toolkit(int status);
+
 // The whole program: toolkit, window, created event, show, message loop.
 int run_program(int argc, char **argv);
 

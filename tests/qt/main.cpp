@@ -13,5 +13,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     parvelo::prepare_toolkit(app);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return parvelo::end_toolkit(RUN_ALL_TESTS());
 }
