@@ -5,23 +5,27 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8017
+# 0.0.0.0 serves the page to the network too (a phone on the same Wi-Fi); never the default.
+WEB_HOST ?= 127.0.0.1
 FUZZ_SECONDS ?= 600
 CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
 RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
 XVFB := $(abspath scripts/with-xvfb)
-# A test that hangs fails after this many seconds, whatever its own limit says.
-CTEST := ctest --output-on-failure --timeout 90 -j $(JOBS)
+# A test that hangs fails after this many seconds, whatever its own limit says; a folder
+# that holds no test fails too.
+CTEST := ctest --output-on-failure --no-tests=error --timeout 90 -j $(JOBS)
+# The sub-makes of CMake's builds say nothing of the folders they enter.
+MAKEFLAGS += --no-print-directory
 # Debian's emcc finds its JavaScript modules there, whichever node runs it.
 export NODE_PATH := /usr/share/nodejs
 # libjpeg-turbo's source, fetched once for the builds that compile it.
 JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 
-.PHONY: all deps deps-run deps-web configure build program windows windows-package sanitize fuzz-build \
+.PHONY: all deps deps-run deps-web deps-deb configure build program windows windows-package sanitize fuzz-build \
 	wasm web-serve web-package package run test test-linux test-package test-windows test-sanitize test-fuzz \
-	test-wasm test-web check-linux check-package check-windows check-sanitize check-fuzz \
-	check-wasm check-web \
-	check-suites fuzz bench screenshot format clean
+	test-wasm test-web test-desktops check-linux check-desktops check-package check-windows \
+	check-sanitize check-fuzz check-wasm check-web fuzz bench screenshot format clean
 
 all: build
 
@@ -30,6 +34,8 @@ deps-run:
 	@scripts/install-deps run
 deps-web:
 	@scripts/install-deps web
+deps-deb:
+	@scripts/install-deps deb
 deps:
 	@scripts/install-deps test
 
@@ -84,7 +90,7 @@ wasm: deps
 
 # The page on this machine, at the address it prints.
 web-serve: web
-	@scripts/web-serve $(WEB_BUILD)/site $(WEB_PORT)
+	@scripts/web-serve $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
 # The page as a zip for any static web server: $(WEB_BUILD)/parvelo-<version>-web.zip.
 web-package: web
@@ -95,23 +101,23 @@ web-package: web
 windows-package: windows
 	@ls $(WINDOWS_BUILD)/parvelo-*-setup.exe $(WINDOWS_BUILD)/parvelo-*-windows.zip
 
-# The Debian package: $(BUILD)/parvelo_<version>_amd64.deb.
-package: build
+# The Debian package: $(BUILD)/parvelo_<version>_amd64.deb, from the program alone.
+package: program deps-deb
 	@cd $(BUILD) && cpack >/dev/null && ls parvelo_*_amd64.deb
 
 run: program
 	@scripts/run-window $(BUILD)/app/parvelo
 
-# Everything is built first; then the fuzz smoke runs beside the suites, which take turns.
-test: build windows sanitize fuzz-build wasm
-	@$(MAKE) --no-print-directory -j 2 check-fuzz check-suites
-
-check-suites:
-	@$(MAKE) --no-print-directory check-linux check-package check-windows check-wasm \
-		check-web check-sanitize
+# Every suite, each even when one before it failed, and then one table of them all
+# (scripts/test-suites): everything is built first, then the fuzz smoke runs beside the
+# suites, which take turns.
+test: deps
+	@scripts/test-suites
 
 test-linux: build
 	@$(MAKE) --no-print-directory check-linux
+test-desktops: build
+	@$(MAKE) --no-print-directory check-desktops
 test-package: build
 	@$(MAKE) --no-print-directory check-package
 test-windows: windows
@@ -125,10 +131,18 @@ test-wasm: build wasm
 test-web: wasm
 	@$(MAKE) --no-print-directory check-web
 
+# The Linux suites, headless; the window on real desktops is the desktops' suite.
 check-linux:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(RUNTIME_DIR) \
-		$(XVFB) $(CTEST)
+		$(XVFB) $(CTEST) -E '^Desktop\.'
+
+# The window on weston, Xwayland and openbox; and on weston, closed 50 times, each time
+# ending within a second.
+check-desktops:
+	@mkdir -p -m 700 $(RUNTIME_DIR)
+	@cd $(BUILD) && XDG_RUNTIME_DIR=$(RUNTIME_DIR) $(CTEST) -R '^Desktop\.'
+	@XDG_RUNTIME_DIR=$(RUNTIME_DIR) scripts/check-wayland-close $(BUILD)/app/parvelo 50
 
 check-sanitize:
 	@mkdir -p -m 700 $(RUNTIME_DIR)
