@@ -21,7 +21,13 @@ struct Recorded
 
 std::string text(const wchar_t *s)
 {
-    return s ? "\"" + narrow(s) + "\"" : "null";
+    if (!s)
+        return "null";
+    // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on a literal + string.
+    std::string quoted = "\"";
+    quoted += narrow(s);
+    quoted += '"';
+    return quoted;
 }
 
 BOOL WINAPI create_process(LPCWSTR application, LPWSTR command_line, LPSECURITY_ATTRIBUTES process,
