@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -248,8 +248,7 @@ std::string number_to_text(double value)
     };
     char sci[32];
     const double magnitude = std::fabs(value);
-    const auto end
-        = double_to_chars_shortest(sci, sci + sizeof sci, magnitude).ptr;
+    const auto end = double_to_chars_shortest(sci, sci + sizeof sci, magnitude).ptr;
     const int count = read_scientific(sci, end);
     // The shortest form of a normal number serves as the 17 correctly rounded digits do,
     // as far as the 14th. Up to 13 digits it is the answer itself: the 17-digit form lies
@@ -261,8 +260,7 @@ std::string number_to_text(double value)
     // have too few bits for the argument: those two take the 17 digits.
     if (count == 14 || magnitude < std::numeric_limits<double>::min()) {
         digits.fill('0');
-        const auto exact
-            = double_to_chars_scientific(sci, sci + sizeof sci, magnitude, 16).ptr;
+        const auto exact = double_to_chars_scientific(sci, sci + sizeof sci, magnitude, 16).ptr;
         read_scientific(sci, exact);
     }
     if (digits[13] >= '5') {
