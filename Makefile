@@ -131,8 +131,10 @@ test-wasm: build wasm
 test-web: wasm
 	@$(MAKE) --no-print-directory check-web
 
-# The Linux suites, headless; the window on real desktops is the desktops' suite.
+# The Linux suites, headless (the window on real desktops is the desktops' suite), and
+# whether the sources are formatted.
 check-linux:
+	@scripts/check-format
 	@mkdir -p -m 700 $(RUNTIME_DIR)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(RUNTIME_DIR) \
 		$(XVFB) $(CTEST) -E '^Desktop\.'
