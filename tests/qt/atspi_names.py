@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The Linux window as a screen reader meets it, through AT-SPI.
 
-    tests/qt/atspi_names.py <parvelo> [--walk]    (where a display answers)
+    tests/qt/atspi_names.py <parvelo> [--walk]
+
+The program's window goes on the display that DISPLAY names, or, where none is named, on
+an Xvfb display of its own (scripts/with-xvfb).
 
 On a private session bus, which starts the accessibility bus, it starts the program, reads the program's tree from the bus, and
 checks what a screen reader would say: every edit box by its caption, the links and the
@@ -30,9 +33,9 @@ def tree(node, out):
     return out
 
 
-def application(name, deadline):
+def application(name, deadline, program):
     """The program's tree once it has registered and shows its links, or None."""
-    while time.time() < deadline:
+    while time.time() < deadline and program.poll() is None:
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
@@ -52,7 +55,11 @@ def main():
     program = subprocess.Popen([sys.argv[1]], env=env, stderr=subprocess.DEVNULL)
     walk = '--walk' in sys.argv[2:]
     try:
-        nodes = application('Parvelo', time.time() + 30)
+        nodes = application('Parvelo', time.time() + 30, program)
+        if nodes is None and program.poll() is not None:
+            print(f'atspi: the program ended (status {program.returncode}) before it appeared; '
+                  f'does the display {os.environ.get("DISPLAY")} answer?')
+            return 1
         if nodes is None:
             print('atspi: the program did not appear on the accessibility bus')
             return 1
@@ -97,4 +104,8 @@ def on_a_private_bus():
         shutil.rmtree(runtime, ignore_errors=True)
 
 
+if not os.environ.get('DISPLAY'):
+    # No display named: one of its own, for as long as this runs.
+    with_xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../scripts/with-xvfb')
+    os.execv(with_xvfb, [with_xvfb, sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
 sys.exit(main() if os.environ.get('PARVELO_ATSPI_BUS') else on_a_private_bus())
