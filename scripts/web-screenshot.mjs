@@ -30,6 +30,7 @@ async function shoot(viewport, file, press, barLeft, shotOptions) {
     { timeout: 60000 }, barLeft);
   await page.screenshot({ path: file, ...shotOptions(page) });
   await page.close();
+  console.log(`wrote ${file}`);
 }
 
 try {

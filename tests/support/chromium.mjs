@@ -1,12 +1,23 @@
 // Debian's Chromium driven through puppeteer-core, and the page served on localhost: what
 // the browser suite, the screenshots and the cost benchmark share.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-// The npm modules at the versions the lock file pins, as scripts/web-modules installed them.
-export const webModules = (nodeModules) => createRequire(join(resolve(nodeModules), 'index.js'));
+// The npm modules at the versions the lock file pins, as scripts/web-modules installs them
+// into <web build>/npm/node_modules: installed first where they are not there yet.
+export function webModules(nodeModules) {
+  const folder = resolve(nodeModules);
+  if (!existsSync(folder)) {
+    const build = dirname(dirname(folder));
+    const script = fileURLToPath(new URL('../../scripts/web-modules', import.meta.url));
+    console.error(`installing the npm modules: scripts/web-modules ${build}`);
+    execFileSync(script, [build], { stdio: 'inherit' });
+  }
+  return createRequire(join(folder, 'index.js'));
+}
 
 // Headless, in a profile of its own, without the background services whose connections a
 // closed network refuses.
