@@ -158,7 +158,7 @@ check-package:
 	@scripts/check-package $(BUILD)
 
 check-windows:
-	@scripts/with-wine $(WINDOWS_BUILD) $(CTEST) --test-dir $(WINDOWS_BUILD)
+	@PRIVATE_DISPLAY=1 scripts/with-wine $(WINDOWS_BUILD) $(CTEST) --test-dir $(WINDOWS_BUILD)
 
 # The core's suites under node, and its digits beside the native build's on fresh cases.
 check-wasm:
@@ -177,13 +177,12 @@ check-fuzz:
 fuzz: fuzz-build
 	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Every bench, each even when one before it failed, and then one table of their figures,
+# baselines and goals (scripts/bench-all).
 bench: build windows wasm
 	@scripts/install-deps bench
-	@$(BUILD)/bench/parvelo_bench
-	@bench/cost $(BUILD)
-	@bench/windows-cost $(WINDOWS_BUILD)
 	@scripts/web-modules $(WEB_BUILD)
-	@node bench/web-cost.mjs $(WEB_BUILD)
+	@BUILD=$(BUILD) WINDOWS_BUILD=$(WINDOWS_BUILD) WEB_BUILD=$(WEB_BUILD) scripts/bench-all
 
 screenshot: build windows wasm
 	@scripts/screenshot docs/window.png --example

@@ -134,5 +134,11 @@ console.log(`empty page, navigation to load:          median ${emptyMedian.toFix
 console.log(`Parvelo, navigation to the first result:  median ${pageMedian.toFixed(1)} ms`);
 console.log(`ratio: ${(pageMedian / emptyMedian).toFixed(2)} (goal: at most 2)`);
 console.log(`first visit, compressed bytes on the wire: ${lastVisit.bytes} (goal: at most 307200)`);
+// The rows of the bench table (scripts/bench-all).
+const ratio = pageMedian / emptyMedian;
+console.log(`bench-row: the page in Chromium, navigation to the first result | ${pageMedian.toFixed(1)} ms`
+  + ` | ${emptyMedian.toFixed(1)} ms | ${ratio.toFixed(2)} | <= 2 | ${ratio <= 2 ? 'met' : 'not met'}`);
+console.log(`bench-row: the page's first visit, compressed bytes | ${lastVisit.bytes} B | | | <= 307200 B`
+  + ` | ${lastVisit.bytes <= 307200 ? 'met' : 'not met'}`);
 for (const [path, bytes] of [...lastVisit.files].sort((a, b) => b[1] - a[1]))
   console.log(`  ${String(bytes).padStart(7)}  ${path}`);
