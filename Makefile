@@ -185,8 +185,8 @@ bench: build windows wasm
 	@BUILD=$(BUILD) WINDOWS_BUILD=$(WINDOWS_BUILD) WEB_BUILD=$(WEB_BUILD) scripts/bench-all
 
 screenshot: build windows wasm
-	@scripts/screenshot docs/window.png --example
-	@scripts/screenshot --windows docs/window-windows.png --example
+	@scripts/screenshot docs/window.png --example --ticks 60
+	@scripts/screenshot --windows docs/window-windows.png --example --ticks 60
 	@scripts/web-modules $(WEB_BUILD)
 	@node $(WEB_BUILD)/tests/parvelo_front_end_cases.js >$(WEB_BUILD)/front_end_cases.json
 	@node scripts/web-screenshot.mjs $(WEB_BUILD) docs/web-desktop.png docs/web-phone.png

@@ -2,8 +2,9 @@
 //   parvelo_screenshot <file.png> [--example] [--ticks N [--every K]]
 //   parvelo_screenshot <file.png> --convert <picture>   (another picture as PNG)
 //   parvelo_screenshot <file.png> --grab-screen        (the whole X display, as it is)
-// --example types worked example 1 and presses 按钮1; --ticks runs N scroll ticks and
-// writes a frame every K of them as <file>-<tick>.png.
+// --example types worked example 1 and presses 按钮1; --ticks lets the link bar scroll N
+// ticks before the picture is taken, and --every writes a frame every K of them as
+// <file>-<tick>.png.
 #include "main_window.h"
 #include "open_window.h"
 #include "platform.h"
@@ -56,16 +57,15 @@ int main(int argc, char **argv)
     const qsizetype every_at = args.indexOf(u"--every"_s);
     const int every = every_at > 0 && every_at + 1 < args.size() ? args[every_at + 1].toInt() : 1;
     app.processEvents();
-    if (!window->grab().save(path))
-        return 1;
     for (int tick = 1; tick <= ticks; ++tick) {
         emit window->timer(u"时钟1"_s)->ticked();
         app.processEvents();
-        if (tick % every == 0) {
+        if (every_at > 0 && tick % every == 0) {
             QString frame = path;
             frame.replace(u".png"_s, u"-%1.png"_s.arg(tick, 3, 10, QChar(u'0')));
             window->grab().save(frame);
         }
     }
-    return 0;
+    // The picture itself, as the window stands after the ticks.
+    return window->grab().save(path) ? 0 : 1;
 }
