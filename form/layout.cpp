@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "events.h"
+#include "presets.h"
 
 #include <array>
 
@@ -101,21 +102,22 @@ constexpr std::array<ControlSpec, 71> controls = {{
     {K::Timer, "时钟2", results, 376, 148, 40, 24, ""},
 
     // Preset buttons: three columns by frame profile, five rows by board type.
-    {K::Button, "按钮14", results, 8, 220, 136, 32, "P16 4090边框", default_colour, song12},
-    {K::Button, "按钮15", results, 160, 220, 136, 32, "P16 4590边框"},
-    {K::Button, "按钮16", results, 304, 220, 136, 32, "P16 3590边框"},
-    {K::Button, "按钮11", results, 8, 262, 136, 32, "P12.5 4090边框"},
-    {K::Button, "按钮12", results, 160, 262, 136, 32, "P12.5 4590 边框"},
-    {K::Button, "按钮13", results, 304, 262, 136, 32, "P12.5 3590边框"},
-    {K::Button, "按钮1", results, 8, 306, 136, 32, "P10 4090边框", default_colour, song12},
-    {K::Button, "按钮3", results, 160, 306, 136, 32, "P10 4590边框"},
-    {K::Button, "按钮2", results, 304, 305, 136, 32, "P10 3590边框"},
-    {K::Button, "按钮4", results, 8, 347, 136, 32, "5.0 4090边框"},
-    {K::Button, "按钮5", results, 160, 347, 136, 32, "5.0 4590边框"},
-    {K::Button, "按钮6", results, 304, 347, 136, 32, "5.0 3590边框"},
-    {K::Button, "按钮7", results, 8, 391, 136, 32, "3.75 4090边框"},
-    {K::Button, "按钮8", results, 160, 390, 136, 32, "3.75 4590边框"},
-    {K::Button, "按钮9", results, 304, 389, 136, 32, "3.75 3590边框"},
+    {K::Button, "按钮14", results, 8, 220, 136, 32, preset_caption("按钮14"), default_colour,
+     song12},
+    {K::Button, "按钮15", results, 160, 220, 136, 32, preset_caption("按钮15")},
+    {K::Button, "按钮16", results, 304, 220, 136, 32, preset_caption("按钮16")},
+    {K::Button, "按钮11", results, 8, 262, 136, 32, preset_caption("按钮11")},
+    {K::Button, "按钮12", results, 160, 262, 136, 32, preset_caption("按钮12")},
+    {K::Button, "按钮13", results, 304, 262, 136, 32, preset_caption("按钮13")},
+    {K::Button, "按钮1", results, 8, 306, 136, 32, preset_caption("按钮1"), default_colour, song12},
+    {K::Button, "按钮3", results, 160, 306, 136, 32, preset_caption("按钮3")},
+    {K::Button, "按钮2", results, 304, 305, 136, 32, preset_caption("按钮2")},
+    {K::Button, "按钮4", results, 8, 347, 136, 32, preset_caption("按钮4")},
+    {K::Button, "按钮5", results, 160, 347, 136, 32, preset_caption("按钮5")},
+    {K::Button, "按钮6", results, 304, 347, 136, 32, preset_caption("按钮6")},
+    {K::Button, "按钮7", results, 8, 391, 136, 32, preset_caption("按钮7")},
+    {K::Button, "按钮8", results, 160, 390, 136, 32, preset_caption("按钮8")},
+    {K::Button, "按钮9", results, 304, 389, 136, 32, preset_caption("按钮9")},
 
     // Bottom of the window: the link bar, placed and filled when the window is created.
     {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling},

@@ -1,9 +1,13 @@
 #include "estimate.h"
 #include "events.h"
 #include "fake_window.h"
+#include "layout.h"
 #include "presets.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 using namespace parvelo;
 
@@ -20,6 +24,34 @@ TEST(EventTable, EveryPresetButtonRunsItsEstimate)
         EXPECT_EQ(clicked.written.size(), 11u);
         EXPECT_EQ(clicked.texts, direct.texts); // its own preset, no other
     }
+}
+
+// What a seller reads on a button is what it computes: each preset button's caption, as
+// the window shows it, names a board type and a frame profile ("P10 4090边框"); pressing
+// the button gives the estimate of the preset of that type and profile.
+TEST(EventTable, EachButtonComputesThePresetItsCaptionNames)
+{
+    int buttons = 0;
+    for (const ControlSpec &row : window_layout()) {
+        const std::string_view caption = row.text ? row.text : "";
+        if (row.kind != Kind::Button || !caption.ends_with("边框"))
+            continue;
+        SCOPED_TRACE(std::string(row.name) + ": " + std::string(caption));
+        ++buttons;
+        const std::string_view type = caption.substr(0, caption.find(' '));
+        const std::string_view profile = caption.substr(type.size() + 1, 4);
+        const BoardPreset *named = nullptr;
+        for (const BoardPreset &preset : board_presets())
+            if (preset.board_type == type && preset.frame_profile == profile)
+                named = &preset;
+        ASSERT_NE(named, nullptr) << "no preset is of that type and profile";
+        fakes::FakeWindow pressed, expected;
+        pressed.texts = expected.texts = {{"长", "7.3"}, {"高", "2.9"}, {"报价", "1000"}};
+        ASSERT_TRUE(raise_event(pressed, row.name, Event::Clicked));
+        compute_estimate(*named, expected);
+        EXPECT_EQ(pressed.texts, expected.texts);
+    }
+    EXPECT_EQ(buttons, 15);
 }
 
 TEST(EventTable, WorkedExampleThroughTheTable)
