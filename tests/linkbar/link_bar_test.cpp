@@ -42,6 +42,11 @@ TEST(SplitText, SeparatorCases)
         EXPECT_EQ(split_text(c.text, link_separator), c.segments);
     }
     EXPECT_EQ(split_text("a\r\nb\nc\r\n", line_separator), (Segments{"a", "b\nc"}));
+    // A separator is looked for at character starts only: here its bytes stand inside "·"
+    // (C2 B7) and the "B" after it, which a search byte by byte would split.
+    EXPECT_EQ(split_text("A·B", "\xb7"
+                                "B"),
+              (Segments{"A·B"}));
 }
 
 TEST(BuildLinkBar, ShippedList)
