@@ -69,11 +69,13 @@ TEST_F(Win32Window, EscapeClosesFromAnEditBoxAndEnterDoesNothing)
     EXPECT_TRUE(IsWindowVisible(window->handle()));
     EXPECT_EQ(focus(), "高");
     EXPECT_EQ(text("高"), "");
+    const HWND handle = window->handle();
     press_key(VK_ESCAPE);
-    // The close ends the message loop.
-    EXPECT_FALSE(pump_until(
-        *window, [] { return false; }, 5000));
-    EXPECT_FALSE(IsWindow(window->handle()));
+    // The close destroys the window and ends the message loop.
+    EXPECT_TRUE(pump_until(
+        *window, [&] { return !IsWindow(handle); }, 5000));
+    MSG quit = {};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(Win32Window, FocusComesBackWhereItWasWhenTheWindowIsActivatedAgain)
