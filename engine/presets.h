@@ -41,17 +41,20 @@ inline constexpr std::array<BoardPreset, 15> board_preset_table{{
 
 std::span<const BoardPreset> board_presets();
 
-// A preset button's caption, for tables built at compile time; an unknown button does not
-// compile.
-constexpr const char *preset_caption(std::string_view button)
+// nullptr when the button applies no preset (按钮10 starts the calculator).
+constexpr const BoardPreset *find_preset(std::string_view button)
 {
     for (const BoardPreset &preset : board_preset_table)
         if (preset.button == button)
-            return preset.caption.data();
-    throw "no preset has this button";
+            return &preset;
+    return nullptr;
 }
 
-// nullptr when the button applies no preset (按钮10 starts the calculator).
-const BoardPreset *find_preset(std::string_view button);
+// A preset button's caption, for tables built at compile time, where an unknown button
+// does not compile.
+constexpr const char *preset_caption(std::string_view button)
+{
+    return find_preset(button)->caption.data();
+}
 
 } // namespace parvelo
