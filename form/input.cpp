@@ -83,8 +83,10 @@ void FocusMemory::deactivated(const WindowHost &window)
         last = std::move(focus);
 }
 
-bool left_press(WindowHost &window, std::string_view control)
+bool left_press(WindowHost &window, std::string_view control, Click click)
 {
+    if (click == Click::SecondOfDouble)
+        return true;
     const ControlSpec *row = control.empty() ? nullptr : find_control(control);
     // A control the table does not know is none of the window's: its press is its own.
     if (!control.empty() && !row)

@@ -43,9 +43,14 @@ private:
     std::string last;
 };
 
+// Which press of the left button: a press of its own, or the second of a double click (as
+// the window system counts them: on the same control, within its interval).
+enum class Click { Single, SecondOfDouble };
+
 // The rules of a left-button press that has come down on `control` (empty: the window's
 // own client area, outside every control): drag-to-move, and the control's press event.
-// True when the press goes on to the control as usual.
-bool left_press(WindowHost &window, std::string_view control);
+// The second press of a double click is no press of its own: it raises nothing and moves
+// nothing. True when the press goes on to the control as usual.
+bool left_press(WindowHost &window, std::string_view control, Click click = Click::Single);
 
 } // namespace parvelo

@@ -63,13 +63,17 @@ void scroll_step(LinkBarHost &host)
 
 void hover_check(LinkBarHost &host)
 {
-    const ScreenPoint p = host.pointer();
+    const std::optional<ScreenPoint> p = host.pointer();
+    if (!p) {
+        host.set_timer_period(scroll_timer, tick_period);
+        return;
+    }
     const Rect window = host.window_frame();
     const Rect bar = host.control_rect(link_bar);
     // The band is measured from the window's outer top, moved down by the bar's height;
     // the sum is formed in 64 bits, where it cannot overflow.
     const long long bottom = static_cast<long long>(window.top) + bar.top + 2LL * bar.height;
-    const long long x = p.x, y = p.y;
+    const long long x = p->x, y = p->y;
     const bool in_band = x > window.left && x < static_cast<long long>(window.left) + window.width
                          && y < bottom && y > bottom - bar.height;
     host.set_timer_period(scroll_timer, in_band ? 0 : tick_period);

@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     virtual void set_control_rect(std::string_view control, Rect rect) = 0;
     virtual void set_content(std::string_view hypertext, std::string_view html) = 0;
     virtual void set_timer_period(std::string_view timer, int milliseconds) = 0;
-    virtual ScreenPoint pointer() const = 0;
+    // Where the pointer is; none when there is none, or it is away from the window.
+    virtual std::optional<ScreenPoint> pointer() const = 0;
 };
 
 // The hypertext control that shows the link bar.

@@ -13,8 +13,14 @@ EM_JS(int, browser_open_page, (const char *address), {
 EM_JS(int, browser_open_link, (const char *target), {
     return Module.browser.openLink(UTF8ToString(target)) ? 1 : 0;
 });
-EM_JS(int, browser_pointer_x, (), { return Module.browser.pointer().x; });
-EM_JS(int, browser_pointer_y, (), { return Module.browser.pointer().y; });
+// The page's pointer, or none (a touch screen, the pointer outside the page): 0 then.
+EM_JS(int, browser_pointer, (int *at), {
+    const p = Module.browser.pointer();
+    if (!p) return 0;
+    HEAP32[at >> 2] = p.x;
+    HEAP32[(at >> 2) + 1] = p.y;
+    return 1;
+});
 // clang-format on
 
 namespace parvelo {
@@ -35,9 +41,12 @@ public:
         return browser_open_link(target.c_str()) != 0;
     }
     // In the page's pixels: the same as the window's frame that it is compared with.
-    ScreenPoint cursor_position() const override
+    std::optional<ScreenPoint> cursor_position() const override
     {
-        return {browser_pointer_x(), browser_pointer_y()};
+        int at[2] = {};
+        if (!browser_pointer(at))
+            return std::nullopt;
+        return ScreenPoint{at[0], at[1]};
     }
 };
 

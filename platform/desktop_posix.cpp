@@ -9,11 +9,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 namespace parvelo {
@@ -131,33 +129,11 @@ bool start_first_installed(std::span<const std::string_view> programs,
 class PosixDesktop final : public Platform
 {
 public:
-    ~PosixDesktop() override
-    {
-        if (display)
-            xcb_disconnect(display);
-    }
-
     bool start_calculator() override { return start_first_installed(calculators(), {}); }
 
     bool open_web_page(const std::string &address) override { return open(address); }
 
     bool open_link(const std::string &target) override { return open(target); }
-
-    ScreenPoint cursor_position() const override
-    {
-        // Without a display the pointer is nowhere near any window.
-        constexpr ScreenPoint nowhere{std::numeric_limits<int>::min(),
-                                      std::numeric_limits<int>::min()};
-        if (!connect())
-            return nowhere;
-        xcb_query_pointer_reply_t *reply
-            = xcb_query_pointer_reply(display, xcb_query_pointer(display, root), nullptr);
-        if (!reply)
-            return nowhere;
-        const ScreenPoint p{reply->root_x, reply->root_y};
-        std::free(reply);
-        return p;
-    }
 
 private:
     static bool open(const std::string &target)
@@ -172,34 +148,6 @@ private:
                 chain.push_back(std::move(path));
         return start_chain(chain, {target});
     }
-
-    // One connection for the whole run: the pointer is read five times a second.
-    bool connect() const
-    {
-        if (display || tried)
-            return display != nullptr;
-        tried = true;
-        int number = 0;
-        xcb_connection_t *c = xcb_connect(nullptr, &number);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return false;
-        }
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < number && screens.rem; ++i)
-            xcb_screen_next(&screens);
-        if (!screens.rem) {
-            xcb_disconnect(c);
-            return false;
-        }
-        root = screens.data->root;
-        display = c;
-        return true;
-    }
-
-    mutable xcb_connection_t *display = nullptr;
-    mutable xcb_window_t root = 0;
-    mutable bool tried = false;
 };
 
 } // namespace

@@ -82,11 +82,12 @@ public:
         return open_with_web_page_handler(calls, file);
     }
 
-    ScreenPoint cursor_position() const override
+    std::optional<ScreenPoint> cursor_position() const override
     {
         POINT p = {};
-        GetCursorPos(&p);
-        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+        if (!GetCursorPos(&p))
+            return std::nullopt; // a desktop without a pointer, or one we may not read
+        return ScreenPoint{static_cast<int>(p.x), static_cast<int>(p.y)};
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ public:
     // Hands a link's target, whatever its scheme, to the desktop.
     virtual bool open_link(const std::string &target) = 0;
 
-    // The pointer position in screen pixels.
-    virtual ScreenPoint cursor_position() const = 0;
+    // The pointer position in screen pixels; none when there is no pointer to read (a touch
+    // screen, no display), or where the toolkit, not the system, is the one to ask.
+    virtual std::optional<ScreenPoint> cursor_position() const { return std::nullopt; }
 };
 
 std::unique_ptr<Platform> make_desktop_platform();

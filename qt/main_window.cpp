@@ -89,14 +89,17 @@ KeyPress key_press_of(const QKeyEvent *event)
             (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0};
 }
 
-// The second press of a double click is no press of its own.
-bool is_left_press(const QEvent *event)
+// A left-button press, and which one; none for any other event.
+std::optional<Click> left_click_of(const QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress)
-        return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return std::nullopt;
     const auto *mouse = static_cast<const QMouseEvent *>(event);
-    return mouse->button() == Qt::LeftButton
-           && !(mouse->flags() & Qt::MouseEventCreatedDoubleClick);
+    if (mouse->button() != Qt::LeftButton)
+        return std::nullopt;
+    const bool second = event->type() == QEvent::MouseButtonDblClick
+                        || (mouse->flags() & Qt::MouseEventCreatedDoubleClick);
+    return second ? Click::SecondOfDouble : Click::Single;
 }
 
 // Wayland tells a client where the pointer is only while it is over one of the client's
@@ -277,13 +280,13 @@ Rect MainWindow::window_frame() const
     return frame_around({client.x(), client.y(), client_width, client_height});
 }
 
-ScreenPoint MainWindow::pointer() const
+std::optional<ScreenPoint> MainWindow::pointer() const
 {
-    // Away from the window the pointer is nowhere the band can be.
+    // Where the pointer is seen only over our own window, away from it is unknown.
     if (pointer_seen_only_over_window && !window()->underMouse())
-        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+        return std::nullopt;
     const QPoint at = QCursor::pos();
-    return {at.x(), at.y()};
+    return ScreenPoint{at.x(), at.y()};
 }
 
 Rect MainWindow::control_rect(std::string_view control) const
@@ -371,15 +374,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return key_press(*this, key_press_of(static_cast<QKeyEvent *>(event)));
-    if (is_left_press(event))
-        return !left_press(*this, watched->objectName().toStdString());
+    if (const std::optional<Click> click = left_click_of(event))
+        return !left_press(*this, watched->objectName().toStdString(), *click);
     return false;
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (is_left_press(event))
-        left_press(*this, {});
+    if (const std::optional<Click> click = left_click_of(event))
+        left_press(*this, {}, *click);
     QWidget::mousePressEvent(event);
 }
 

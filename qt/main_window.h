@@ -49,7 +49,7 @@ public:
     void set_timer_period(std::string_view timer, int milliseconds) override;
     // The toolkit's pointer, in the same logical pixels as the window: it is right on
     // Wayland and on scaled screens, where the display server's pointer is not.
-    ScreenPoint pointer() const override;
+    std::optional<ScreenPoint> pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return desktop; }

@@ -6,8 +6,6 @@ import createParvelo from './parvelo.js';
 // The core's Key values, in their order.
 const keys = { Escape: 0, Enter: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
 const otherKey = 7;
-// Where a touch, or a pointer that left the page, is: nowhere near the link bar.
-const far = { x: -1000000, y: -1000000 };
 const wide = matchMedia('(min-width: 920px)');
 
 const elements = new Map(); // control name -> element
@@ -16,7 +14,7 @@ const timers = new Map(); // timer name -> interval id
 const page = JSON.parse(document.getElementById('description').textContent);
 page.bar = page.controls.find((row) => row.look === 'scrolling').name;
 let core; // the module, once loaded
-let pointer = far;
+let pointer = null; // the mouse pointer over the page; none for a touch or away from it
 
 // Input that comes before the program has loaded goes nowhere: the window is not shown yet.
 const call = (name, ...args) =>
@@ -147,7 +145,7 @@ function makeControl(row) {
     case 'label':
       e = element('div', 'label');
       e.textContent = row.text;
-      if (row.look === 'separator') e.setAttribute('aria-hidden', 'true');
+      if (!row.said) e.setAttribute('aria-hidden', 'true'); // a separator's line says nothing
       break;
     case 'edit':
       e = element('input', 'edit');
@@ -155,7 +153,6 @@ function makeControl(row) {
       e.inputMode = 'decimal'; // a phone's number keys; an input method never makes "。8"
       e.autocomplete = 'off';
       e.spellcheck = false;
-      e.setAttribute('aria-labelledby', `c-${row.caption}`);
       break;
     case 'button':
       e = element('button', 'button');
@@ -166,15 +163,13 @@ function makeControl(row) {
       e = element('div', 'group');
       e.setAttribute('role', 'group');
       const caption = element('span', 'caption', e);
-      caption.id = `g-${row.name}`;
       caption.textContent = row.text;
-      e.setAttribute('aria-labelledby', caption.id);
+      caption.setAttribute('aria-hidden', 'true'); // the group's name says it
       break;
     }
     case 'picture':
       e = element('div', 'picture');
       e.setAttribute('role', 'link');
-      e.setAttribute('aria-label', page.banner);
       element('canvas', '', e);
       break;
     case 'hypertext':
@@ -184,6 +179,8 @@ function makeControl(row) {
     default:
       return; // timers have no element
   }
+  // The name a screen reader says is the core's; a label's is its own text.
+  if (row.said && row.kind !== 'label') e.setAttribute('aria-label', row.said);
   elements.set(row.name, e);
   e.id = `c-${row.name}`;
   e.dataset.control = row.name;
@@ -232,9 +229,7 @@ function mouseDown(event) {
   const control = event.target.closest('[data-control]');
   if (!control && !event.target.closest('#client, #hand')) return;
   const name = control?.dataset.control ?? '';
-  // The second press of a double click is no press of its own.
-  if (event.detail > 1 && control?.classList.contains('picture')) return;
-  if (!call('parvelo_press', name)) event.preventDefault();
+  if (!call('parvelo_press', name, event.detail > 1)) event.preventDefault();
   const link = event.target.closest('[data-link]');
   if (link && control) {
     event.preventDefault();
@@ -258,7 +253,7 @@ function click(event) {
 
 function trackPointer(event) {
   pointer =
-    event.pointerType === 'mouse' ? { x: Math.round(event.pageX), y: Math.round(event.pageY) } : far;
+    event.pointerType === 'mouse' ? { x: Math.round(event.pageX), y: Math.round(event.pageY) } : null;
 }
 
 // The elements first, laid out while the program loads; then the program opens the window.
@@ -278,7 +273,7 @@ async function start() {
   document.addEventListener('click', click);
   addEventListener('pointermove', trackPointer, { passive: true });
   addEventListener('pointerdown', trackPointer, { passive: true });
-  document.documentElement.addEventListener('mouseleave', () => (pointer = far));
+  document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
   core = await createParvelo({ page: host, browser });

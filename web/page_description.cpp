@@ -43,7 +43,8 @@ void add_control(std::string &out, const ControlSpec &row)
     out += font.bold ? ",true]" : ",false]";
     out += ",\"look\":\"";
     out += look_names[static_cast<int>(row.look)];
-    out += "\",\"caption\":" + (row.caption ? json_string(row.caption) : "null") + "}";
+    out += "\",\"caption\":" + (row.caption ? json_string(row.caption) : "null");
+    out += ",\"said\":" + json_string(accessible_name(row)) + "}";
 }
 
 } // namespace
@@ -78,8 +79,7 @@ std::string page_description()
     add_number(out, frame_border);
     out += ',';
     add_number(out, caption_height);
-    out += "],\"banner\":" + json_string(banner_title);
-    out += ",\"calculator\":" + json_string(calculator_button);
+    out += "],\"calculator\":" + json_string(calculator_button);
     out += ",\"controls\":[";
     for (const ControlSpec &row : window_layout()) {
         add_control(out, row);

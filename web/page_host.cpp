@@ -133,7 +133,7 @@ void PageHost::set_timer_period(std::string_view timer, int milliseconds)
     }
 }
 
-ScreenPoint PageHost::pointer() const
+std::optional<ScreenPoint> PageHost::pointer() const
 {
     return browser->cursor_position();
 }

@@ -29,7 +29,7 @@ public:
     void set_control_rect(std::string_view control, Rect rect) override;
     void set_content(std::string_view hypertext, std::string_view html) override;
     void set_timer_period(std::string_view timer, int milliseconds) override;
-    ScreenPoint pointer() const override;
+    std::optional<ScreenPoint> pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return *browser; }

@@ -39,11 +39,11 @@ EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
     raise_event(*window, timer, Event::Tick);
 }
 
-// A left press on `control` (empty: the window outside every control). True when the
-// press goes on to the control as usual.
-EMSCRIPTEN_KEEPALIVE int parvelo_press(const char *control)
+// A left press on `control` (empty: the window outside every control), `second` when it is
+// the second of a double click. True when the press goes on to the control as usual.
+EMSCRIPTEN_KEEPALIVE int parvelo_press(const char *control, int second)
 {
-    return left_press(*window, control) ? 1 : 0;
+    return left_press(*window, control, second ? Click::SecondOfDouble : Click::Single) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_press_link(const char *hypertext, int link)

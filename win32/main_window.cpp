@@ -262,7 +262,8 @@ int MainWindow::timer_period(std::string_view timer) const
 
 bool MainWindow::filter(const MSG &message)
 {
-    if (message.message != WM_KEYDOWN && message.message != WM_LBUTTONDOWN)
+    if (message.message != WM_KEYDOWN && message.message != WM_LBUTTONDOWN
+        && message.message != WM_LBUTTONDBLCLK)
         return false; // the rest, ticks and paints included, go on at once
     if (!window || (message.hwnd != window && !IsChild(window, message.hwnd)))
         return false;
@@ -272,6 +273,8 @@ bool MainWindow::filter(const MSG &message)
                          {key_of(message.wParam), held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)});
     case WM_LBUTTONDOWN:
         return !left_press(*this, name_of(message.hwnd));
+    case WM_LBUTTONDBLCLK: // the second press, where the class asks for double clicks
+        return !left_press(*this, name_of(message.hwnd), Click::SecondOfDouble);
     default:
         return false;
     }
@@ -368,10 +371,12 @@ void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
     }
 }
 
-ScreenPoint MainWindow::pointer() const
+std::optional<ScreenPoint> MainWindow::pointer() const
 {
-    const ScreenPoint p = desktop.cursor_position();
-    return {unscaled(p.x, scale), unscaled(p.y, scale)};
+    const std::optional<ScreenPoint> p = desktop.cursor_position();
+    if (!p)
+        return std::nullopt;
+    return ScreenPoint{unscaled(p->x, scale), unscaled(p->y, scale)};
 }
 
 Size MainWindow::screen_size() const

@@ -81,27 +81,33 @@ TEST(LeftPress, DragToMoveByControlKind)
     struct Case
     {
         const char *control; // "": the window's own client area
+        Click click;
         bool moves;
         bool goes_on;
         bool opens_banner;
     };
     const Case cases[] = {
-        {"", true, true, false},        // background: move, then as usual
-        {"标签21", true, false, false}, // labels and group boxes keep the press
-        {"标签27", true, false, false},
-        {"分组框1", true, false, false},
-        {"分组框2", true, false, false},
-        {"图片框1", false, true, true}, // the banner's own press
-        {"长", false, true, false},
-        {"板长", false, true, false},
-        {"按钮10", false, true, false}, // a press is not a click
-        {"简单超文本框2", false, true, false},
-        {"标签99", false, true, false}, // not a control of the table: none of the window's
+        {"", Click::Single, true, true, false},        // background: move, then as usual
+        {"标签21", Click::Single, true, false, false}, // labels and group boxes keep the press
+        {"标签27", Click::Single, true, false, false},
+        {"分组框1", Click::Single, true, false, false},
+        {"分组框2", Click::Single, true, false, false},
+        {"图片框1", Click::Single, false, true, true}, // the banner's own press
+        {"长", Click::Single, false, true, false},
+        {"板长", Click::Single, false, true, false},
+        {"按钮10", Click::Single, false, true, false}, // a press is not a click
+        {"简单超文本框2", Click::Single, false, true, false},
+        // Not a control of the table: none of the window's.
+        {"标签99", Click::Single, false, true, false},
+        // The second press of a double click: the control's double click, no press.
+        {"图片框1", Click::SecondOfDouble, false, true, false},
+        {"标签21", Click::SecondOfDouble, false, true, false},
+        {"", Click::SecondOfDouble, false, true, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(testing::Message() << c.control << (c.click == Click::Single ? "" : " twice"));
         fakes::FakeWindow window;
-        EXPECT_EQ(left_press(window, c.control), c.goes_on);
+        EXPECT_EQ(left_press(window, c.control, c.click), c.goes_on);
         EXPECT_EQ(window.moves, c.moves ? 1 : 0);
         EXPECT_EQ(window.desktop.pages.size(), c.opens_banner ? 1u : 0u);
         EXPECT_EQ(window.desktop.calculators, 0);

@@ -143,21 +143,23 @@ TEST(HoverCheck, BandEdgesAreOutside)
     // the screen, between the frame's left and right edges, edges not included.
     struct Case
     {
-        ScreenPoint pointer;
+        std::optional<ScreenPoint> pointer;
         int period;
     };
     const Case cases[] = {
-        {{500, 608}, 0},   // inside
-        {{55, 601}, 0},    // first column and row inside
-        {{969, 615}, 0},   // last column and row inside
-        {{54, 608}, 180},  // on the frame's left edge
-        {{970, 608}, 180}, // on the frame's right edge (54 + 916)
-        {{500, 600}, 180}, // on the band's top edge (616 - 16)
-        {{500, 616}, 180}, // on the band's bottom edge
-        {{500, 590}, 180}, // over the bar's true rows on screen
+        {ScreenPoint{500, 608}, 0},   // inside
+        {ScreenPoint{55, 601}, 0},    // first column and row inside
+        {ScreenPoint{969, 615}, 0},   // last column and row inside
+        {ScreenPoint{54, 608}, 180},  // on the frame's left edge
+        {ScreenPoint{970, 608}, 180}, // on the frame's right edge (54 + 916)
+        {ScreenPoint{500, 600}, 180}, // on the band's top edge (616 - 16)
+        {ScreenPoint{500, 616}, 180}, // on the band's bottom edge
+        {ScreenPoint{500, 590}, 180}, // over the bar's true rows on screen
+        {std::nullopt, 180},          // no pointer: a touch screen, or away from the window
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y);
+        SCOPED_TRACE(c.pointer ? testing::Message() << c.pointer->x << "," << c.pointer->y
+                               : testing::Message() << "no pointer");
         FakeHost host;
         host.bar() = {300, 446, 792, 16};
         host.desktop.cursor = c.pointer;

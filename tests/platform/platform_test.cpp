@@ -10,8 +10,6 @@
 #include <sstream>
 #include <thread>
 
-#include <xcb/xcb.h>
-
 using namespace parvelo;
 namespace fs = std::filesystem;
 
@@ -116,24 +114,6 @@ TEST_F(DesktopTest, AnOpenerThatFailsHandsOnToTheNext)
     EXPECT_TRUE(desktop->open_link("http://x.example/"));
     EXPECT_EQ(arguments("xdg-open"), "http://x.example/\n");
     EXPECT_EQ(arguments("sensible-browser"), "http://x.example/\n");
-}
-
-TEST(DesktopPointer, ReadsWhereTheWindowSystemPutsIt)
-{
-    int number = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &number);
-    ASSERT_EQ(xcb_connection_has_error(c), 0) << "the tests run on an X display";
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto desktop = make_desktop_platform();
-    for (const ScreenPoint p : {ScreenPoint{120, 608}, ScreenPoint{3, 4}}) {
-        xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(p.x),
-                         static_cast<int16_t>(p.y));
-        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip
-        const ScreenPoint read = desktop->cursor_position();
-        EXPECT_EQ(read.x, p.x);
-        EXPECT_EQ(read.y, p.y);
-    }
-    xcb_disconnect(c);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ public:
     {
         periods.emplace_back(std::string(timer), ms);
     }
-    ScreenPoint pointer() const override { return desktop.cursor_position(); }
+    std::optional<ScreenPoint> pointer() const override { return desktop.cursor_position(); }
 
     // WindowHost
     Platform &platform() const override { return desktop; }

@@ -27,10 +27,10 @@ public:
         links.push_back(target);
         return succeed;
     }
-    ScreenPoint cursor_position() const override { return cursor; }
+    std::optional<ScreenPoint> cursor_position() const override { return cursor; }
 
     bool succeed = true;
-    ScreenPoint cursor{-10000, -10000}; // far from any window
+    std::optional<ScreenPoint> cursor; // no pointer unless a test puts one
     int calculators = 0;
     std::vector<std::string> pages;
     std::vector<std::string> links;

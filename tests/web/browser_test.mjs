@@ -104,8 +104,19 @@ async function axeViolations(page) {
   });
 }
 
+// An edit box by its caption, a button by its caption without the line break that shapes
+// it, a group by its caption, the banner by what it shows.
+const spokenNames = [
+  ['长', '屏长(米):'],
+  ['总价', '工程总价(元):'],
+  ['按钮16', 'P16 3590边框'],
+  ['分组框2', '请输入以下参数'],
+  ['图片框1', 'LED电子屏预算工具'],
+];
+
 async function accessibleName(page, name) {
-  const node = await page.accessibility.snapshot({ root: await page.$(`#c-${name}`) });
+  const root = await page.$(`#c-${name}`);
+  const node = await page.accessibility.snapshot({ root, interestingOnly: false });
   return node?.name;
 }
 
@@ -133,13 +144,13 @@ describe('desktop screen', () => {
   });
 
   test('Tab follows the fixed order, skipping what a page cannot show', limit, async () => {
-    const description = await page.evaluate(() =>
+    const hidden = await page.evaluate(() =>
       [...document.querySelectorAll('[data-control]')].filter((e) => e.hidden).map((e) => e.dataset.control));
-    assert.deepEqual(description, ['按钮10']);
-    const order = ['按钮1', '按钮2', '按钮3', '板长', '板高', '整屏面积', '整屏长', '整屏高', '按钮4',
-      '按钮5', '按钮6', '按钮7', '按钮8', '按钮9', '电源块数', '长', '高', '板单价', '控制卡', '电源单价',
-      '边框单价', '单元板', '边框长', '边框高', '成本', '按钮11', '按钮12', '按钮13', '报价', '按钮14',
-      '按钮15', '按钮16', '总价', '简单超文本框1', '其它费用', '简单超文本框2', '按钮1'];
+    assert.deepEqual(hidden, ['按钮10']);
+    // The core's fixed order, as the page was given it, round to the first again.
+    const order = (await page.$eval('#description', (e) => JSON.parse(e.textContent).tabs))
+      .filter((name) => !hidden.includes(name));
+    order.push(order[0]);
     await page.focus('#c-按钮1');
     const seen = [];
     for (let i = 1; i < order.length; ++i) {
@@ -153,9 +164,9 @@ describe('desktop screen', () => {
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), '简单超文本框2');
   });
 
-  test('each edit box is named by its caption', limit, async () => {
-    assert.equal(await accessibleName(page, '长'), '屏长(米):');
-    assert.equal(await accessibleName(page, '总价'), '工程总价(元):');
+  test('a screen reader names each control as the core says', limit, async () => {
+    for (const [name, said] of spokenNames)
+      assert.equal(await accessibleName(page, name), said, name);
   });
 
   test('the link bar moves 5 px a tick and pauses under the mouse', limit, async () => {
@@ -258,9 +269,9 @@ describe('phone', () => {
     assert.deepEqual(modes, ['decimal']);
   });
 
-  test('each edit box is named by its caption', limit, async () => {
-    assert.equal(await accessibleName(page, '长'), '屏长(米):');
-    assert.equal(await accessibleName(page, '总价'), '工程总价(元):');
+  test('a screen reader names each control as the core says', limit, async () => {
+    for (const [name, said] of spokenNames)
+      assert.equal(await accessibleName(page, name), said, name);
   });
 
   test('a tap on a link opens it, and the bar keeps scrolling', limit, async () => {
