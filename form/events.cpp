@@ -19,6 +19,7 @@ struct EventBinding
     std::string_view control; // empty: the main window itself
     Event event;
     Operation operation;
+    bool starts_program = false; // what it does needs another program started
 };
 
 void run_preset(WindowHost &window, std::string_view button)
@@ -61,7 +62,7 @@ constexpr std::array<EventBinding, 20> bindings = {{
     {"按钮14", Event::Clicked, run_preset},
     {"按钮15", Event::Clicked, run_preset},
     {"按钮16", Event::Clicked, run_preset},
-    {calculator_button, Event::Clicked, launch_calculator},
+    {calculator_button, Event::Clicked, launch_calculator, true},
     {"图片框1", Event::LeftPress, open_banner_page},
     {"时钟1", Event::Tick, run_scroll_step},
     {"时钟2", Event::Tick, run_hover_check},
@@ -79,6 +80,14 @@ bool raise_event(WindowHost &window, std::string_view control, Event event)
         }
     }
     return bound;
+}
+
+bool shows_control(std::string_view control, const Capabilities &can)
+{
+    for (const EventBinding &b : bindings)
+        if (b.control == control && b.starts_program && !can.starts_programs)
+            return false;
+    return true;
 }
 
 void launch_calculator(WindowHost &window, std::string_view)

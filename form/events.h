@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capabilities.h"
+
 #include <string_view>
 
 namespace parvelo {
@@ -11,6 +13,10 @@ enum class Event { Created, Clicked, LeftPress, Tick };
 // Runs what the table binds to `event` of `control`, to completion. False when the table
 // binds nothing to it.
 bool raise_event(WindowHost &window, std::string_view control, Event event);
+
+// Whether the window shows `control` where the front-end can do what `can` says: not when
+// what it is there for needs what the front-end can't do.
+bool shows_control(std::string_view control, const Capabilities &can);
 
 void launch_calculator(WindowHost &window, std::string_view control);
 // The button whose click starts the calculator.

@@ -175,6 +175,8 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
             if (const std::string said = accessible_name(row); !said.empty())
                 w->setAccessibleName(text_of(said));
             w->installEventFilter(this);
+            if (!shows_control(row.name, desktop_capabilities))
+                w->hide();
             controls.insert(w->objectName(), w);
         }
     }

@@ -181,6 +181,7 @@ function makeControl(row) {
   }
   // The name a screen reader says is the core's; a label's is its own text.
   if (row.said && row.kind !== 'label') e.setAttribute('aria-label', row.said);
+  e.hidden = !row.shown;
   elements.set(row.name, e);
   e.id = `c-${row.name}`;
   e.dataset.control = row.name;
@@ -264,8 +265,6 @@ async function start() {
   frame.style.setProperty('--outer-width', `${page.outer[0]}px`);
   frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
   for (const row of page.controls) makeControl(row);
-  // A page can start no program: the calculator button is not shown.
-  elements.get(page.calculator).hidden = true;
   arrange(wide.matches);
   wide.addEventListener('change', () => arrange(wide.matches));
   document.addEventListener('keydown', keyDown);

@@ -44,7 +44,9 @@ void add_control(std::string &out, const ControlSpec &row)
     out += ",\"look\":\"";
     out += look_names[static_cast<int>(row.look)];
     out += "\",\"caption\":" + (row.caption ? json_string(row.caption) : "null");
-    out += ",\"said\":" + json_string(accessible_name(row)) + "}";
+    out += ",\"said\":" + json_string(accessible_name(row));
+    out += ",\"shown\":";
+    out += shows_control(row.name, page_capabilities) ? "true}" : "false}";
 }
 
 } // namespace
@@ -79,8 +81,7 @@ std::string page_description()
     add_number(out, frame_border);
     out += ',';
     add_number(out, caption_height);
-    out += "],\"calculator\":" + json_string(calculator_button);
-    out += ",\"controls\":[";
+    out += "],\"controls\":[";
     for (const ControlSpec &row : window_layout()) {
         add_control(out, row);
         out += ',';

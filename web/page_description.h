@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capabilities.h"
 #include "hypertext.h"
 
 #include <string>
@@ -7,10 +8,13 @@
 
 namespace parvelo {
 
+// What a web page can do: no program can be started from it.
+inline constexpr Capabilities page_capabilities = {.starts_programs = false};
+
 // What the page needs to build the window, as JSON: the title and outer size, every
-// control of the layout table with its rectangle, text, colour, font and look, the tab
-// order and the narrow layout's rows. The build writes it into the page, which reads it in
-// one loop; it decides nothing.
+// control of the layout table with its rectangle, text, colour, font, look, spoken name and
+// whether it is shown, the tab order and the narrow layout's rows. The build writes it into the
+// page, which reads it in one loop; it decides nothing.
 std::string page_description();
 
 // A hypertext view's content as the core has read it, for the page to draw: its lines of

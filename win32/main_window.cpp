@@ -220,6 +220,8 @@ void MainWindow::create_control(const ControlSpec &row)
         else if (const std::string name = accessible_name(row); !name.empty())
             annotate(made, widen(name), false);
     }
+    if (!shows_control(row.name, desktop_capabilities))
+        ShowWindow(made, SW_HIDE);
     // Later rows draw above earlier ones.
     SetWindowPos(made, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     controls.emplace(row.name, made);

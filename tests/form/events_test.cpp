@@ -126,4 +126,19 @@ TEST(EventTable, AFailedLaunchReportsNothing)
     EXPECT_TRUE(window.written.empty());
 }
 
+// A front-end that can start no program shows no control that is there to start one; a
+// desktop shows every control.
+TEST(ShownControls, NoneThatWouldStartAProgramWhereNoneCanBeStarted)
+{
+    for (const ControlSpec &row : window_layout()) {
+        SCOPED_TRACE(row.name);
+        fakes::FakeWindow window;
+        for (const Event event : {Event::Clicked, Event::LeftPress})
+            raise_event(window, row.name, event);
+        EXPECT_EQ(shows_control(row.name, {.starts_programs = false}),
+                  window.desktop.calculators == 0);
+        EXPECT_TRUE(shows_control(row.name, desktop_capabilities));
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "events.h"
 #include "layout.h"
 
 #include <gtest/gtest.h>
@@ -100,8 +101,9 @@ TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
     }
     for (const ControlSpec &row : window_layout()) {
         SCOPED_TRACE(row.name);
+        // The narrow layout is a web page's, which can start no program.
         const bool left_out = row.kind == Kind::Timer || row.look == Look::Separator
-                              || std::string_view(row.name) == "按钮10";
+                              || !shows_control(row.name, {.starts_programs = false});
         EXPECT_NE(placed.contains(row.name), left_out);
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace parvelo {
+
+// What a front-end, and the system under it, can do. Each front-end fills one; the core
+// decides from it what the window offers, so that no front-end reasons about another.
+struct Capabilities
+{
+    // Another program can be started (the system's calculator): a desktop can, a web page
+    // can't.
+    bool starts_programs = true;
+};
+
+// What the desktop front-ends can do.
+inline constexpr Capabilities desktop_capabilities = {};
+
+} // namespace parvelo
