@@ -375,12 +375,32 @@ std::string HypertextModel::target_at(int x, int y) const
     return link >= 0 ? doc.targets[static_cast<std::size_t>(link)] : std::string();
 }
 
+bool target_opens(std::string_view target)
+{
+    if (target.empty() || target.front() == '-')
+        return false;
+    // The scheme as a browser reads it: leading controls and blanks skipped, tabs and line
+    // breaks anywhere dropped, letters in any case.
+    std::string scheme;
+    for (const char c : target) {
+        if (c == ':')
+            break;
+        if (c == '\t' || c == '\n' || c == '\r'
+            || (scheme.empty() && static_cast<unsigned char>(c) <= ' '))
+            continue;
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    constexpr std::string_view refused[]
+        = {"javascript", "vbscript", "data", "blob", "about", "file"};
+    return std::find(std::begin(refused), std::end(refused), scheme) == std::end(refused);
+}
+
 void press_link(const HyperDocument &document, int link, Platform &platform)
 {
     if (link < 0 || static_cast<std::size_t>(link) >= document.targets.size())
         return;
     if (const std::string &target = document.targets[static_cast<std::size_t>(link)];
-        !target.empty())
+        target_opens(target))
         platform.open_link(target);
 }
 

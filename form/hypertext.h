@@ -123,8 +123,14 @@ std::string link_label(const HyperDocument &document, int link);
 // Where link `link` is drawn: the rectangle around all its boxes; empty for none.
 Rect link_area(const std::vector<HyperBox> &boxes, int link);
 
-// A left press at (x, y) on a link with a non-empty target hands the target to the
-// desktop; anywhere else it does nothing.
+// Whether a link's target is handed on when pressed: not when it is empty, would read as a
+// command-line option (a leading '-'), or would run as a script or be a document made of
+// the address itself (javascript:, vbscript:, data:, blob:, about:, file:), however a
+// browser would read its scheme.
+bool target_opens(std::string_view target);
+
+// A left press at (x, y) on a link whose target opens hands the target to the desktop;
+// anywhere else it does nothing.
 void press_link(const HypertextModel &view, Platform &platform, int x, int y);
 // The same, for a front-end whose toolkit found the pressed link itself (-1: none).
 void press_link(const HyperDocument &document, int link, Platform &platform);

@@ -16,6 +16,15 @@ bool is_edit(std::string_view control)
     return row && row->kind == Kind::Edit;
 }
 
+// The focus moves to `control` as a dialog moves it: an edit box entered so has its whole
+// text selected, so that what is typed replaces it.
+void give_focus(WindowHost &window, std::string_view control)
+{
+    window.focus_control(control);
+    if (is_edit(control))
+        window.select_all(control);
+}
+
 } // namespace
 
 bool key_press(WindowHost &window, KeyPress key)
@@ -56,7 +65,7 @@ void move_focus(WindowHost &window, bool forward)
     for (int step = 1; step <= n; ++step) {
         const char *next = order[((index + (forward ? step : -step)) % n + n) % n];
         if (window.can_take_focus(next)) {
-            window.focus_control(next);
+            give_focus(window, next);
             return;
         }
     }
@@ -65,12 +74,12 @@ void move_focus(WindowHost &window, bool forward)
 void restore_focus(WindowHost &window, std::string_view last)
 {
     if (!last.empty() && window.can_take_focus(last)) {
-        window.focus_control(last);
+        give_focus(window, last);
         return;
     }
     for (const char *name : tab_order()) {
         if (window.can_take_focus(name)) {
-            window.focus_control(name);
+            give_focus(window, name);
             return;
         }
     }

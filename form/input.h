@@ -22,7 +22,8 @@ struct KeyPress
 bool key_press(WindowHost &window, KeyPress key);
 
 // Tab or Shift+Tab: the next (previous) control of the fixed order that can take the
-// focus now, wrapping around at the ends.
+// focus now, wrapping around at the ends. An edit box that takes the focus so (here and
+// below) has its whole text selected.
 void move_focus(WindowHost &window, bool forward);
 
 // The window has received the focus: it goes on to `last`, the control that had it when

@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "events.h"
+#include "link_bar.h"
 #include "presets.h"
 
 #include <array>
@@ -171,6 +172,14 @@ constexpr std::array<HandRow, 34> hand_rows = {{
 
 } // namespace
 
+std::vector<std::string_view> caption_lines(std::string_view caption)
+{
+    std::vector<std::string_view> lines = split_text(caption, line_separator);
+    if (lines.empty() || caption.ends_with(line_separator))
+        lines.emplace_back();
+    return lines;
+}
+
 std::string accessible_name(const ControlSpec &row)
 {
     // A separator only draws a line; a hypertext view's words are its content, read as such.
@@ -181,9 +190,11 @@ std::string accessible_name(const ControlSpec &row)
     if (row.kind == Kind::Edit && row.caption)
         if (const ControlSpec *caption = find_control(row.caption))
             return caption->text;
-    std::string name = row.text;
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
-        name.pop_back();
+    // The lines, without the breaks that shape them.
+    std::string name;
+    for (const std::string_view line : caption_lines(row.text))
+        if (!line.empty())
+            name.append(name.empty() ? "" : " ").append(line);
     return name;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parvelo {
 
@@ -123,6 +124,10 @@ constexpr int unscaled(int pixels, int dpi)
     const long long half = dpi / 2;
     return static_cast<int>(product >= 0 ? (product + half) / dpi : -((-product + half) / dpi));
 }
+
+// A caption as the lines it is drawn in, split at each CR LF. A CR LF at its end leaves an
+// empty last line, which counts when the caption is centred.
+std::vector<std::string_view> caption_lines(std::string_view caption);
 
 // What a screen reader says a control is: an edit box by the label that captions it, a
 // caption without the line breaks that shape it, the banner by what it shows; nothing for

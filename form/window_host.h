@@ -37,6 +37,8 @@ public:
     // Whether a control is shown and enabled at this moment.
     virtual bool can_take_focus(std::string_view control) const = 0;
     virtual void focus_control(std::string_view control) = 0;
+    // An edit box's whole text selected.
+    virtual void select_all(std::string_view edit) = 0;
 };
 
 } // namespace parvelo

@@ -223,8 +223,10 @@ QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
         return edit;
     }
     case Kind::Button: {
-        // A CR LF ends the caption with an empty second line.
-        auto *button = new QPushButton(QString(text).replace(u"\r\n"_s, u"\n"_s), container);
+        QStringList lines;
+        for (const std::string_view line : caption_lines(row.text))
+            lines.append(text_of(line));
+        auto *button = new QPushButton(lines.join(u'\n'), container);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, name = row.name] { raise_event(*this, name, Event::Clicked); });
@@ -349,6 +351,12 @@ void MainWindow::focus_control(std::string_view control)
 {
     if (QWidget *w = find(control))
         w->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::select_all(std::string_view edit)
+{
+    if (QLineEdit *box = fields.value(text_of(edit)))
+        box->selectAll();
 }
 
 bool MainWindow::event(QEvent *event)

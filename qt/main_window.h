@@ -62,6 +62,7 @@ public:
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control) override;
+    void select_all(std::string_view edit) override;
 
 protected:
     bool event(QEvent *event) override;

@@ -90,6 +90,7 @@ const host = {
     return !!e && !e.disabled && e.getClientRects().length > 0;
   },
   focus: (name) => elements.get(name)?.focus(),
+  selectAll: (name) => elements.get(name)?.select?.(),
 };
 
 // What the browser does for the program: it opens pages and links, and says where the
@@ -110,9 +111,6 @@ const browser = {
       window.open(url.href, '_blank', 'noopener');
       return true;
     }
-    // Never a script, nor a document made of the address itself.
-    if (['javascript:', 'data:', 'blob:', 'file:', 'about:', 'vbscript:'].includes(url.protocol))
-      return false;
     // A scheme no browser handles, as a messenger's: the system picks its program.
     location.href = url.href;
     return true;

@@ -40,6 +40,7 @@ EM_JS(int, page_can_focus, (const char *name), {
     return Module.page.canFocus(UTF8ToString(name)) ? 1 : 0;
 });
 EM_JS(void, page_focus, (const char *name), { Module.page.focus(UTF8ToString(name)); });
+EM_JS(void, page_select_all, (const char *name), { Module.page.selectAll(UTF8ToString(name)); });
 // clang-format on
 
 namespace parvelo {
@@ -175,6 +176,11 @@ bool PageHost::can_take_focus(std::string_view control) const
 void PageHost::focus_control(std::string_view control)
 {
     page_focus(std::string(control).c_str());
+}
+
+void PageHost::select_all(std::string_view edit)
+{
+    page_select_all(std::string(edit).c_str());
 }
 
 void PageHost::press_link(std::string_view hypertext, int link)

@@ -42,6 +42,7 @@ public:
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control) override;
+    void select_all(std::string_view edit) override;
 
     // A press on link `link` of a hypertext view, found by the page.
     void press_link(std::string_view hypertext, int link);

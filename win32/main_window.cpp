@@ -53,12 +53,17 @@ NativeKind native_kind(const ControlSpec &row)
     }
 }
 
-// The system draws no empty last line after a caption's final line break; a blank after it
-// keeps that line, so the caption is centred as two lines, the second empty.
+// A button's caption in its lines. The system draws no empty last line after a final line
+// break; a blank on that line keeps it, so the caption is centred with it.
 std::wstring native_text(const ControlSpec &row)
 {
-    std::wstring text = widen(row.text);
-    if (row.kind == Kind::Button && text.ends_with(L'\n'))
+    if (row.kind != Kind::Button)
+        return widen(row.text);
+    const std::vector<std::string_view> lines = caption_lines(row.text);
+    std::wstring text = widen(lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        text += L"\r\n" + widen(lines[i]);
+    if (lines.size() > 1 && lines.back().empty())
         text += L' ';
     return text;
 }
@@ -427,9 +432,14 @@ void MainWindow::focus_control(std::string_view name)
     if (!w)
         return;
     SetFocus(w);
+}
+
+void MainWindow::select_all(std::string_view edit)
+{
+    const HWND w = control(edit);
     const ControlSpec *row = spec_of(w);
     if (row && row->kind == Kind::Edit)
-        SendMessageW(w, EM_SETSEL, 0, -1); // as a dialog does on entering a box
+        SendMessageW(w, EM_SETSEL, 0, -1);
 }
 
 LRESULT MainWindow::on_command(WPARAM w, LPARAM l)

@@ -76,6 +76,7 @@ public:
     std::string focused_control() const override { return name_of(GetFocus()); }
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control) override;
+    void select_all(std::string_view edit) override;
 
 private:
     struct Timer

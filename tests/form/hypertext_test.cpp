@@ -209,6 +209,43 @@ TEST_F(ModelTest, PressOpensOnlyALinksTarget)
     EXPECT_EQ(desktop.links, std::vector<std::string>{"http://a.example/?x=1&site=y"});
 }
 
+TEST(TargetOpens, NeverAnOptionAScriptOrADocumentOfItsOwn)
+{
+    struct Case
+    {
+        const char *target;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"http://a.example/", true},
+        {"tencent://message/?uin=1&site=a&menu=yes", true},
+        {"mailto:a@b.example", true},
+        {"a.example/javascript:x", true}, // the scheme is what comes first
+        {"", false},
+        {"-x", false},
+        {"--help", false},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {"\x01 javascript:x", false},
+        {"java\tscr\nipt:x", false},
+        {"vbscript:x", false},
+        {"data:text/html,x", false},
+        {"blob:http://a.example/1", false},
+        {"about:blank", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(target_opens(c.target), c.opens);
+        // And a press on such a link hands it on, or nothing.
+        fakes::RecordingPlatform desktop;
+        HyperDocument document;
+        document.targets = {c.target};
+        press_link(document, 0, desktop);
+        EXPECT_EQ(desktop.links.size(), c.opens ? 1u : 0u);
+    }
+}
+
 TEST_F(ModelTest, NewContentForgetsTheHoveredLink)
 {
     model.pointer_moved(18, 8);

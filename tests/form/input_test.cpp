@@ -58,6 +58,39 @@ TEST(MoveFocus, FollowsTheFixedOrderBothWays)
     }
 }
 
+TEST(MoveFocus, AnEditBoxEnteredHasItsWholeTextSelected)
+{
+    struct Case
+    {
+        const char *from;
+        bool forward;         // Tab, or Shift+Tab
+        const char *restored; // not null: the window is activated again, the focus was there
+        const char *to;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"长", true, nullptr, "高", true},
+        {"其它费用", false, nullptr, "简单超文本框1", false},
+        {"总价", true, nullptr, "简单超文本框1", false},
+        {"简单超文本框1", true, nullptr, "其它费用", true},
+        {"按钮3", true, nullptr, "板长", true}, // a result box too
+        {"按钮2", false, nullptr, "按钮1", false},
+        {"", true, "板单价", "板单价", true},
+        {"", true, "按钮10", "按钮10", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << (c.forward ? " tab" : " shift-tab"));
+        fakes::FakeWindow window;
+        window.focus = c.from;
+        if (c.restored)
+            restore_focus(window, c.restored);
+        else
+            move_focus(window, c.forward);
+        EXPECT_EQ(window.focus, c.to);
+        EXPECT_EQ(window.selected, c.selected ? c.to : "");
+    }
+}
+
 TEST(MoveFocus, SkipsControlsThatCannotTakeIt)
 {
     fakes::FakeWindow window;

@@ -34,6 +34,28 @@ TEST(Layout, ContainersAndTabStopsNameRealControls)
     EXPECT_EQ(find_control("按钮0"), nullptr);
 }
 
+TEST(CaptionLines, SplitAtEachLineBreak)
+{
+    using Lines = std::vector<std::string_view>;
+    struct Case
+    {
+        const char *caption;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"调用系统计算器\r\n", {"调用系统计算器", ""}}, // an empty last line, centred with
+        {"P10 4090边框", {"P10 4090边框"}},
+        {"", {""}},
+        {"一\r\n二", {"一", "二"}},
+        {"\r\n\r\n", {"", "", ""}},
+        {"一\n二\r", {"一\n二\r"}}, // a break is CR LF, not either alone
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(caption_lines(c.caption), c.lines);
+    }
+}
+
 // What a screen reader says each control is: an edit box is found by the label beside it.
 TEST(AccessibleName, SaysWhatEachControlIs)
 {

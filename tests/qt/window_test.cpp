@@ -62,6 +62,23 @@ TEST_F(WindowTest, WorkedExamplesTypedAndClicked)
     }
 }
 
+TEST_F(WindowTest, AnEditBoxEnteredByTabHasItsTextSelected)
+{
+    for (const fakes::TabEntryCase &c : fakes::tab_entries) {
+        SCOPED_TRACE(c.from);
+        window->write(c.to, "12.5");
+        QTest::mouseClick(control(c.from), Qt::LeftButton, {}, {5, 5});
+        ASSERT_EQ(QApplication::focusWidget(), control(c.from));
+        if (c.forward)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), control(c.to));
+        QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+        EXPECT_EQ(window->read(c.to), "7");
+    }
+}
+
 TEST_F(WindowTest, TabFollowsTheFixedOrderAndWraps)
 {
     EXPECT_EQ(QApplication::focusWidget(), control("按钮1"));

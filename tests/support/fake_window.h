@@ -79,7 +79,12 @@ public:
     {
         return find_control(control) && !unfocusable.contains(std::string(control));
     }
-    void focus_control(std::string_view control) override { focus = control; }
+    void focus_control(std::string_view control) override
+    {
+        focus = control;
+        selected.clear(); // the focus moved: no selection made yet
+    }
+    void select_all(std::string_view edit) override { selected = edit; }
 
     // The link bar's rectangle, for short.
     Rect &bar() { return rects[std::string(link_bar)]; }
@@ -105,6 +110,7 @@ public:
     int closes = 0;
     int moves = 0;
     std::string focus;
+    std::string selected; // the edit box whose whole text was selected since the focus moved
     std::set<std::string> unfocusable; // hidden or disabled at the moment
 };
 

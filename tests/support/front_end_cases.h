@@ -30,6 +30,22 @@ inline const std::vector<DragCase> drag_cases = {
     {"简单超文本框2", 200, 50, false, true},
 };
 
+// Tab (or Shift+Tab) from a clicked control into an edit box that holds "12.5": the box
+// entered has its whole text selected, so "7" typed then replaces it.
+struct TabEntryCase
+{
+    const char *from;
+    bool forward;
+    const char *to;
+};
+
+inline const std::vector<TabEntryCase> tab_entries = {
+    {"长", true, "高"},
+    {"板单价", false, "高"},
+    {"按钮3", true, "板长"},
+    {"电源块数", true, "长"},
+};
+
 // A press on the link bar held still at the window's left edge, where its first label
 // "官方主页" is drawn at x 13..60 and the second from x 85; the presses lie far apart,
 // so that no two make a double click.

@@ -139,6 +139,20 @@ describe('desktop screen', () => {
   before(async () => (page = await openPage(desktop)));
   after(async () => page.close());
 
+  test('an edit box entered by Tab has its text selected: what is typed replaces it', limit,
+    async () => {
+      for (const entry of cases.tabEntries) {
+        await page.$eval(`#c-${entry.to}`, (e) => (e.value = '12.5'));
+        await page.click(`#c-${entry.from}`);
+        if (!entry.forward) await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        if (!entry.forward) await page.keyboard.up('Shift');
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.control), entry.to);
+        await page.keyboard.type('7');
+        assert.equal(await field(page, entry.to), '7', entry.from);
+      }
+    });
+
   test('both worked examples, typed and clicked', limit, async () => {
     for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.click(s));
   });

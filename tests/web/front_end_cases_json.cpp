@@ -1,5 +1,5 @@
 // Prints the cases every front-end passes alike, as JSON for the browser suite: the worked
-// examples and the presses on the link bar.
+// examples, the presses on the link bar and the Tab entries into edit boxes.
 #include "front_end_cases.h"
 #include "page_description.h"
 #include "worked_examples.h"
@@ -40,6 +40,11 @@ int main()
             out.pop_back();
         out += "]},";
     }
+    out.back() = ']';
+    out += ",\"tabEntries\":[";
+    for (const TabEntryCase &entry : tab_entries)
+        out += "{\"from\":" + json_string(entry.from) + ",\"forward\":"
+               + (entry.forward ? "true" : "false") + ",\"to\":" + json_string(entry.to) + "},";
     out.back() = ']';
     out += "}\n";
     // Under node the runtime hands the output on a line at a time: a last line left

@@ -47,6 +47,21 @@ TEST_F(Win32Window, ChineseTextSurvivesTheRoundTrip)
     EXPECT_EQ(text("总价"), "工程总价 123456789012.3456");
 }
 
+TEST_F(Win32Window, AnEditBoxEnteredByTabHasItsTextSelected)
+{
+    for (const fakes::TabEntryCase &c : fakes::tab_entries) {
+        SCOPED_TRACE(c.from);
+        window->write(c.to, "12.5");
+        click_on(c.from);
+        ASSERT_EQ(focus(), c.from);
+        key(VK_TAB, !c.forward);
+        ASSERT_EQ(focus(), c.to);
+        type_text("7");
+        flush();
+        EXPECT_EQ(text(c.to), "7");
+    }
+}
+
 TEST_F(Win32Window, TabFollowsTheFixedOrderAndWraps)
 {
     EXPECT_EQ(focus(), "按钮1");
