@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -38,6 +39,9 @@ inline constexpr std::array<BoardPreset, 15> board_preset_table{{
     {"按钮15", "P16 4590边框", "P16", "4590", 0.256, 0.128, 0.09},
     {"按钮16", "P16 3590边框", "P16", "3590", 0.256, 0.128, 0.07},
 }};
+static_assert(std::none_of(std::begin(board_preset_table), std::end(board_preset_table),
+                           [](const BoardPreset &p) { return p.button.empty(); }),
+              "every preset written");
 
 std::span<const BoardPreset> board_presets();
 

@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "window_host.h"
 
+#include <algorithm>
 #include <array>
 
 namespace parvelo {
@@ -67,6 +68,10 @@ constexpr std::array<EventBinding, 20> bindings = {{
     {"时钟1", Event::Tick, run_scroll_step},
     {"时钟2", Event::Tick, run_hover_check},
 }};
+
+static_assert(std::all_of(std::begin(bindings), std::end(bindings),
+                          [](const EventBinding &b) { return b.operation; }),
+              "every row of the event table written");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "link_bar.h"
 #include "presets.h"
 
+#include <algorithm>
 #include <array>
 
 namespace parvelo {
@@ -132,6 +133,27 @@ constexpr std::array<const char *, 37> tabs
        "按钮13",   "报价",         "按钮14", "按钮15", "按钮16", "总价",     "简单超文本框1",
        "其它费用", "简单超文本框2"};
 
+// A fixed-size table with a row left out would hold a value-initialised row in its place,
+// silently: each is checked whole when it is compiled.
+constexpr bool names_a_control(std::string_view name)
+{
+    return std::any_of(std::begin(controls), std::end(controls),
+                       [name](const ControlSpec &row) { return row.name && row.name == name; });
+}
+static_assert(std::all_of(std::begin(controls), std::end(controls),
+                          [](const ControlSpec &row) { return row.name; }));
+static_assert(std::all_of(std::begin(tabs), std::end(tabs),
+                          [](const char *name) { return names_a_control(name); }));
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::string_view(tabs[i]) == tabs[j])
+                    return false;
+        return true;
+    }(),
+    "a control stands in the tab order once");
+
 // Banner, inputs, presets, results, notes, link bar: the order a quote is made in on a phone.
 constexpr std::array<HandRow, 34> hand_rows = {{
     {{"图片框1"}},
@@ -169,6 +191,11 @@ constexpr std::array<HandRow, 34> hand_rows = {{
     {{"简单超文本框2"}},
     {{"简单超文本框1"}},
 }};
+static_assert(std::all_of(std::begin(hand_rows), std::end(hand_rows), [](const HandRow &row) {
+    return row.controls[0]
+           && std::all_of(std::begin(row.controls), std::end(row.controls),
+                          [](const char *name) { return !name || names_a_control(name); });
+}));
 
 } // namespace
 

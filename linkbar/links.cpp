@@ -2,6 +2,7 @@
 
 #include "link_bar.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,6 +27,9 @@ constexpr std::array<LinkLine, 8> links = {{
     {"性价比第一的控制卡 ", " http://item.market.example/item.htm?id=52010529"},
     {"常用控制卡软件下载 ", "http://www.tolvenar.example/software/"},
 }};
+static_assert(std::none_of(std::begin(links), std::end(links),
+                           [](const LinkLine &l) { return l.target.empty(); }),
+              "every line of the link list written");
 
 } // namespace
 
