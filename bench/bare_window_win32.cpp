@@ -16,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show)
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = L"Bare";
     RegisterClassExW(&wc);
-    const parvelo::ScreenPoint at
+    const parvelo::Point at
         = parvelo::centred_position(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"Bare", L"Bare",
                                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, at.x, at.y,

@@ -103,9 +103,9 @@ inline constexpr CaptionColours inactive_caption = {0x808080, 0xc0c0c0, 0xd4d0c8
 
 // Top-left corner of a window of `outer` size centred on a screen of `screen` size:
 // truncating division, also where the window is larger than the screen.
-constexpr ScreenPoint centred_position(int screen_width, int screen_height,
-                                       int outer_width = window_outer_width,
-                                       int outer_height = window_outer_height)
+constexpr Point centred_position(int screen_width, int screen_height,
+                                 int outer_width = window_outer_width,
+                                 int outer_height = window_outer_height)
 {
     return {(screen_width - outer_width) / 2, (screen_height - outer_height) / 2};
 }

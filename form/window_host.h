@@ -22,7 +22,7 @@ public:
 
     // The window itself. Positions are of its frame's top-left corner on the screen.
     virtual Size screen_size() const = 0;
-    virtual void move_window(ScreenPoint top_left) = 0;
+    virtual void move_window(Point top_left) = 0;
     virtual void show_window() = 0;
     // A close request: the window closes at once and, being the only one, ends the program.
     virtual void close_window() = 0;

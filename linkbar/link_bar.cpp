@@ -63,7 +63,7 @@ void scroll_step(LinkBarHost &host)
 
 void hover_check(LinkBarHost &host)
 {
-    const std::optional<ScreenPoint> p = host.pointer();
+    const std::optional<Point> p = host.pointer();
     if (!p) {
         host.set_timer_period(scroll_timer, tick_period);
         return;

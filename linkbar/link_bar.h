@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "geometry.h"
 
 #include <optional>
 #include <string>
@@ -8,11 +8,6 @@
 #include <vector>
 
 namespace parvelo {
-
-struct Size
-{
-    int width, height;
-};
 
 // What the link bar needs of the window it runs in, in verbs by control kind. A control's
 // rectangle is in its container's client pixels; the window's frame and the pointer are
@@ -28,7 +23,7 @@ public:
     virtual void set_content(std::string_view hypertext, std::string_view html) = 0;
     virtual void set_timer_period(std::string_view timer, int milliseconds) = 0;
     // Where the pointer is; none when there is none, or it is away from the window.
-    virtual std::optional<ScreenPoint> pointer() const = 0;
+    virtual std::optional<Point> pointer() const = 0;
 };
 
 // The hypertext control that shows the link bar.

@@ -41,12 +41,12 @@ public:
         return browser_open_link(target.c_str()) != 0;
     }
     // In the page's pixels: the same as the window's frame that it is compared with.
-    std::optional<ScreenPoint> cursor_position() const override
+    std::optional<Point> cursor_position() const override
     {
         int at[2] = {};
         if (!browser_pointer(at))
             return std::nullopt;
-        return ScreenPoint{at[0], at[1]};
+        return Point{at[0], at[1]};
     }
 };
 

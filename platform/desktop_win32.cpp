@@ -82,12 +82,12 @@ public:
         return open_with_web_page_handler(calls, file);
     }
 
-    std::optional<ScreenPoint> cursor_position() const override
+    std::optional<Point> cursor_position() const override
     {
         POINT p = {};
         if (!GetCursorPos(&p))
             return std::nullopt; // a desktop without a pointer, or one we may not read
-        return ScreenPoint{static_cast<int>(p.x), static_cast<int>(p.y)};
+        return Point{static_cast<int>(p.x), static_cast<int>(p.y)};
     }
 
 private:

@@ -1,23 +1,13 @@
 #pragma once
 
+#include "geometry.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace parvelo {
-
-// A point on the screen, in the pixels of the window it is compared with.
-struct ScreenPoint
-{
-    int x, y;
-};
-
-// A rectangle: a control's in its container's client pixels, a window's on the screen.
-struct Rect
-{
-    int left, top, width, height;
-};
 
 // The calculator's fixed command line: drive, folder and no arguments, as written.
 inline constexpr std::string_view calculator_command_line = R"(c:\windows\system32\calc.exe)";
@@ -41,7 +31,7 @@ public:
 
     // The pointer position in screen pixels; none when there is no pointer to read (a touch
     // screen, no display), or where the toolkit, not the system, is the one to ask.
-    virtual std::optional<ScreenPoint> cursor_position() const { return std::nullopt; }
+    virtual std::optional<Point> cursor_position() const { return std::nullopt; }
 };
 
 std::unique_ptr<Platform> make_desktop_platform();

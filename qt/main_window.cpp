@@ -284,13 +284,13 @@ Rect MainWindow::window_frame() const
     return frame_around({client.x(), client.y(), client_width, client_height});
 }
 
-std::optional<ScreenPoint> MainWindow::pointer() const
+std::optional<Point> MainWindow::pointer() const
 {
     // Where the pointer is seen only over our own window, away from it is unknown.
     if (pointer_seen_only_over_window && !window()->underMouse())
         return std::nullopt;
     const QPoint at = QCursor::pos();
-    return ScreenPoint{at.x(), at.y()};
+    return Point{at.x(), at.y()};
 }
 
 Rect MainWindow::control_rect(std::string_view control) const

@@ -49,12 +49,12 @@ public:
     void set_timer_period(std::string_view timer, int milliseconds) override;
     // The toolkit's pointer, in the same logical pixels as the window: it is right on
     // Wayland and on scaled screens, where the display server's pointer is not.
-    std::optional<ScreenPoint> pointer() const override;
+    std::optional<Point> pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return desktop; }
     Size screen_size() const override;
-    void move_window(ScreenPoint top_left) override { window()->move(top_left.x, top_left.y); }
+    void move_window(Point top_left) override { window()->move(top_left.x, top_left.y); }
     void show_window() override { window()->show(); }
     void close_window() override { window()->close(); }
     void start_window_move() override { move_by_system(window()->windowHandle()); }

@@ -134,7 +134,7 @@ void PageHost::set_timer_period(std::string_view timer, int milliseconds)
     }
 }
 
-std::optional<ScreenPoint> PageHost::pointer() const
+std::optional<Point> PageHost::pointer() const
 {
     return browser->cursor_position();
 }
@@ -145,7 +145,7 @@ Size PageHost::screen_size() const
     return {window_outer_width, window_outer_height};
 }
 
-void PageHost::move_window(ScreenPoint) {}
+void PageHost::move_window(Point) {}
 
 void PageHost::show_window()
 {

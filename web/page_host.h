@@ -29,12 +29,12 @@ public:
     void set_control_rect(std::string_view control, Rect rect) override;
     void set_content(std::string_view hypertext, std::string_view html) override;
     void set_timer_period(std::string_view timer, int milliseconds) override;
-    std::optional<ScreenPoint> pointer() const override;
+    std::optional<Point> pointer() const override;
 
     // WindowHost
     Platform &platform() const override { return *browser; }
     Size screen_size() const override;
-    void move_window(ScreenPoint top_left) override;
+    void move_window(Point top_left) override;
     void show_window() override;
     void close_window() override;
     void start_window_move() override;

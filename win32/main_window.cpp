@@ -378,12 +378,12 @@ void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
     }
 }
 
-std::optional<ScreenPoint> MainWindow::pointer() const
+std::optional<Point> MainWindow::pointer() const
 {
-    const std::optional<ScreenPoint> p = desktop.cursor_position();
+    const std::optional<Point> p = desktop.cursor_position();
     if (!p)
         return std::nullopt;
-    return ScreenPoint{unscaled(p->x, scale), unscaled(p->y, scale)};
+    return Point{unscaled(p->x, scale), unscaled(p->y, scale)};
 }
 
 Size MainWindow::screen_size() const
@@ -392,7 +392,7 @@ Size MainWindow::screen_size() const
             unscaled(GetSystemMetrics(SM_CYSCREEN), scale)};
 }
 
-void MainWindow::move_window(ScreenPoint top_left)
+void MainWindow::move_window(Point top_left)
 {
     SetWindowPos(window, nullptr, scaled(top_left.x, scale), scaled(top_left.y, scale), 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);

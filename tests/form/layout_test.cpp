@@ -135,7 +135,7 @@ TEST(Centring, TruncatesAndMayOverflowTheScreen)
     struct Case
     {
         int width, height;
-        ScreenPoint expected;
+        Point expected;
     };
     const Case cases[] = {
         {1024, 768, {54, 138}},
@@ -145,12 +145,12 @@ TEST(Centring, TruncatesAndMayOverflowTheScreen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
-        const ScreenPoint at = centred_position(c.width, c.height);
+        const Point at = centred_position(c.width, c.height);
         EXPECT_EQ(at.x, c.expected.x);
         EXPECT_EQ(at.y, c.expected.y);
     }
     // At 144 dpi the window is 1374 x 737.
-    const ScreenPoint large = centred_position(1920, 1080, scaled(916, 144), scaled(491, 144));
+    const Point large = centred_position(1920, 1080, scaled(916, 144), scaled(491, 144));
     EXPECT_EQ(large.x, 273);
     EXPECT_EQ(large.y, 171);
 }

@@ -28,7 +28,7 @@ TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
     struct Case
     {
         Size screen;
-        ScreenPoint at;
+        Point at;
     };
     const Case cases[] = {
         {{1024, 768}, {54, 138}},

@@ -143,19 +143,19 @@ TEST(HoverCheck, BandEdgesAreOutside)
     // the screen, between the frame's left and right edges, edges not included.
     struct Case
     {
-        std::optional<ScreenPoint> pointer;
+        std::optional<Point> pointer;
         int period;
     };
     const Case cases[] = {
-        {ScreenPoint{500, 608}, 0},   // inside
-        {ScreenPoint{55, 601}, 0},    // first column and row inside
-        {ScreenPoint{969, 615}, 0},   // last column and row inside
-        {ScreenPoint{54, 608}, 180},  // on the frame's left edge
-        {ScreenPoint{970, 608}, 180}, // on the frame's right edge (54 + 916)
-        {ScreenPoint{500, 600}, 180}, // on the band's top edge (616 - 16)
-        {ScreenPoint{500, 616}, 180}, // on the band's bottom edge
-        {ScreenPoint{500, 590}, 180}, // over the bar's true rows on screen
-        {std::nullopt, 180},          // no pointer: a touch screen, or away from the window
+        {Point{500, 608}, 0},   // inside
+        {Point{55, 601}, 0},    // first column and row inside
+        {Point{969, 615}, 0},   // last column and row inside
+        {Point{54, 608}, 180},  // on the frame's left edge
+        {Point{970, 608}, 180}, // on the frame's right edge (54 + 916)
+        {Point{500, 600}, 180}, // on the band's top edge (616 - 16)
+        {Point{500, 616}, 180}, // on the band's bottom edge
+        {Point{500, 590}, 180}, // over the bar's true rows on screen
+        {std::nullopt, 180},    // no pointer: a touch screen, or away from the window
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pointer ? testing::Message() << c.pointer->x << "," << c.pointer->y

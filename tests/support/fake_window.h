@@ -57,12 +57,12 @@ public:
     {
         periods.emplace_back(std::string(timer), ms);
     }
-    std::optional<ScreenPoint> pointer() const override { return desktop.cursor_position(); }
+    std::optional<Point> pointer() const override { return desktop.cursor_position(); }
 
     // WindowHost
     Platform &platform() const override { return desktop; }
     Size screen_size() const override { return screen; }
-    void move_window(ScreenPoint top_left) override
+    void move_window(Point top_left) override
     {
         frame.left = top_left.x;
         frame.top = top_left.y;
