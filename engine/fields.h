@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,43 @@ public:
     virtual std::string read(std::string_view name) const = 0;
     virtual void write(std::string_view name, std::string_view text) = 0;
 };
+
+enum class FieldKind { Input, Result };
+
+// One field: its key (the edit box's name), what it is called in a quote, its unit.
+struct FieldInfo
+{
+    std::string_view key;
+    std::string_view label;
+    std::string_view unit;
+    FieldKind kind;
+};
+
+// The eight input fields, then the eleven results in the order the estimate writes them.
+inline constexpr std::array<FieldInfo, 19> field_table{{
+    {"长", "屏长", "米", FieldKind::Input},
+    {"高", "屏高", "米", FieldKind::Input},
+    {"板单价", "单元板单价", "元/张", FieldKind::Input},
+    {"控制卡", "控制卡", "元", FieldKind::Input},
+    {"电源单价", "电源单价", "元/块", FieldKind::Input},
+    {"边框单价", "边框单价", "元/米", FieldKind::Input},
+    {"其它费用", "其它成本费用", "元", FieldKind::Input},
+    {"报价", "整屏报价", "元/平方米", FieldKind::Input},
+    {"板长", "单元板长", "块", FieldKind::Result},
+    {"板高", "单元板高", "块", FieldKind::Result},
+    {"整屏长", "整屏长", "米", FieldKind::Result},
+    {"整屏高", "整屏高", "米", FieldKind::Result},
+    {"整屏面积", "面积", "平方米", FieldKind::Result},
+    {"电源块数", "电源", "块", FieldKind::Result},
+    {"单元板", "单元板", "张", FieldKind::Result},
+    {"边框长", "边框长", "米", FieldKind::Result},
+    {"边框高", "边框高", "米", FieldKind::Result},
+    {"成本", "成本", "元", FieldKind::Result},
+    {"总价", "工程总价", "元", FieldKind::Result},
+}};
+static_assert(std::count_if(field_table.begin(), field_table.end(),
+                            [](const FieldInfo &f) { return f.kind == FieldKind::Input; })
+                  == 8,
+              "eight inputs, eleven results");
 
 } // namespace parvelo

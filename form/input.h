@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@ namespace parvelo {
 class WindowHost;
 
 enum class Key { Escape, Enter, Tab, Left, Right, Up, Down, Other };
+// Their names, in the same order, for a front-end that receives keys by name.
+inline constexpr std::array<std::string_view, 8> key_names
+    = {"Escape", "Enter", "Tab", "Left", "Right", "Up", "Down", "Other"};
+static_assert(key_names.size() == static_cast<std::size_t>(Key::Other) + 1);
 
 struct KeyPress
 {

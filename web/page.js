@@ -3,9 +3,8 @@
 // the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
 
-// The core's Key values, in their order.
-const keys = { Escape: 0, Enter: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
-const otherKey = 7;
+// The browser's names of the core's keys, where they differ from the core's own.
+const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
 const wide = matchMedia('(min-width: 920px)');
 
 const elements = new Map(); // control name -> element
@@ -218,7 +217,8 @@ function arrange(desktop) {
 
 function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
-  const key = keys[event.key] ?? otherKey;
+  const index = page.keys.indexOf(browserKeys[event.key] ?? event.key);
+  const key = index >= 0 && page.keys[index] !== 'Other' ? index : page.keys.indexOf('Other');
   if (call('parvelo_key', key, event.shiftKey, event.ctrlKey, event.altKey))
     event.preventDefault();
 }

@@ -1,7 +1,9 @@
 #include "page_description.h"
 
 #include "events.h"
+#include "fields.h"
 #include "hypertext.h"
+#include "input.h"
 #include "layout.h"
 
 #include <array>
@@ -100,6 +102,16 @@ std::string page_description()
         out.back() = ']';
         out += ',';
     }
+    out.back() = ']';
+    out += ",\"keys\":[";
+    for (const std::string_view key : key_names)
+        out += json_string(key) + ',';
+    out.back() = ']';
+    out += ",\"fields\":[";
+    for (const FieldInfo &field : field_table)
+        out += "{\"key\":" + json_string(field.key) + ",\"label\":" + json_string(field.label)
+               + ",\"unit\":" + json_string(field.unit) + ",\"kind\":\""
+               + (field.kind == FieldKind::Input ? "input" : "result") + "\"},";
     out.back() = ']';
     return out + '}';
 }

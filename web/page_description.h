@@ -13,7 +13,8 @@ inline constexpr Capabilities page_capabilities = {.starts_programs = false};
 
 // What the page needs to build the window, as JSON: the title and outer size, every
 // control of the layout table with its rectangle, text, colour, font, look, spoken name and
-// whether it is shown, the tab order and the narrow layout's rows. The build writes it into the
+// whether it is shown, the tab order, the narrow layout's rows, the keys by name and the
+// engine's fields. The build writes it into the
 // page, which reads it in one loop; it decides nothing.
 std::string page_description();
 

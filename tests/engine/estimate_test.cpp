@@ -1,6 +1,6 @@
 #include "bit_cast.h"
 #include "estimate.h"
-#include "fake_window.h"
+#include "fake_fields.h"
 #include "presets.h"
 #include "worked_examples.h"
 
@@ -15,9 +15,9 @@ using namespace parvelo;
 namespace {
 
 // The window's fields, holding `texts`.
-fakes::FakeWindow fields_holding(std::map<std::string, std::string, std::less<>> texts)
+fakes::FakeFields fields_holding(std::map<std::string, std::string, std::less<>> texts)
 {
-    fakes::FakeWindow fields;
+    fakes::FakeFields fields;
     fields.texts = std::move(texts);
     return fields;
 }
@@ -95,7 +95,7 @@ TEST(ComputeEstimate, EachPresetOnFiveByTwo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
-        fakes::FakeWindow fields = fields_holding({{"长", "5"}, {"高", "2"}});
+        fakes::FakeFields fields = fields_holding({{"长", "5"}, {"高", "2"}});
         compute_estimate(preset(c.button), fields);
         for (std::size_t i = 0; i < c.results.size(); ++i)
             EXPECT_EQ(fields.read(result_order[i]), c.results[i]) << result_order[i];
@@ -107,11 +107,35 @@ TEST(ComputeEstimate, EachPresetOnFiveByTwo)
     }
 }
 
+// The field table says what the estimate does: it reads the inputs and its own results
+// back, and writes the results in the table's order.
+TEST(FieldTable, IsWhatTheEstimateReadsAndWrites)
+{
+    std::vector<std::string> inputs, results;
+    for (const FieldInfo &f : field_table)
+        (f.kind == FieldKind::Input ? inputs : results).emplace_back(f.key);
+    for (const BoardPreset &p : board_presets()) {
+        SCOPED_TRACE(p.button);
+        fakes::FakeFields fields;
+        compute_estimate(p, fields);
+        EXPECT_EQ(fields.written, results);
+        std::vector<std::string> read_inputs;
+        for (const std::string &name : fields.read_names) {
+            SCOPED_TRACE(name);
+            const bool input = std::find(inputs.begin(), inputs.end(), name) != inputs.end();
+            EXPECT_TRUE(input || std::find(results.begin(), results.end(), name) != results.end());
+            if (input)
+                read_inputs.push_back(name);
+        }
+        EXPECT_EQ(read_inputs.size(), inputs.size()) << "every input is read";
+    }
+}
+
 TEST(ComputeEstimate, WorkedExamples)
 {
     for (const fakes::WorkedExample &example : fakes::worked_examples) {
         SCOPED_TRACE(example.button);
-        fakes::FakeWindow fields = fields_holding({example.inputs.begin(), example.inputs.end()});
+        fakes::FakeFields fields = fields_holding({example.inputs.begin(), example.inputs.end()});
         compute_estimate(preset(example.button), fields);
         for (const auto &[name, text] : example.results)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -178,7 +202,7 @@ TEST(ComputeEstimate, Edges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeWindow fields = fields_holding(c.inputs);
+        fakes::FakeFields fields = fields_holding(c.inputs);
         compute_estimate(preset(c.button), fields);
         for (const auto &[name, text] : c.expected)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -194,7 +218,7 @@ TEST(ComputeEstimate, LaterStepsReadResultsBackFromTheirFields)
 {
     // Fields that show something other than what was written: every later step must
     // work with what the field shows.
-    fakes::FakeWindow fields = fields_holding({{"长", "5"},
+    fakes::FakeFields fields = fields_holding({{"长", "5"},
                                                {"高", "2"},
                                                {"板单价", "1"},
                                                {"电源单价", "1000"},

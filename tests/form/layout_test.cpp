@@ -1,4 +1,5 @@
 #include "events.h"
+#include "fields.h"
 #include "layout.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,19 @@ TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
 
 // The narrow layout holds each control once, but those it leaves out on purpose, and puts
 // each edit box in one row with its caption, the caption first.
+// Every edit box of the window is a field of the engine's table, and every field a box.
+TEST(Layout, TheEditBoxesAreTheEnginesFields)
+{
+    std::set<std::string_view> boxes, fields;
+    for (const ControlSpec &row : window_layout())
+        if (row.kind == Kind::Edit)
+            boxes.insert(row.name);
+    for (const FieldInfo &f : field_table)
+        fields.insert(f.key);
+    EXPECT_EQ(boxes, fields);
+    EXPECT_EQ(fields.size(), field_table.size());
+}
+
 TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
 {
     std::set<std::string> placed;

@@ -1,4 +1,4 @@
-#include "fake_window.h"
+#include "fake_link_bar.h"
 #include "link_bar.h"
 #include "links.h"
 
@@ -12,7 +12,7 @@ using namespace parvelo;
 
 namespace {
 
-using FakeHost = fakes::FakeWindow;
+using FakeHost = fakes::FakeLinkBar;
 
 using Segments = std::vector<std::string_view>;
 
@@ -52,6 +52,7 @@ TEST(SplitText, SeparatorCases)
 TEST(BuildLinkBar, ShippedList)
 {
     FakeHost host;
+    host.bar() = {487, 448, 33, 16}; // where the window creates it: only its height stays
     build_link_bar(host, shipped_link_list());
     EXPECT_EQ(host.bar().left, 910);
     EXPECT_EQ(host.bar().top, 446);
@@ -162,7 +163,7 @@ TEST(HoverCheck, BandEdgesAreOutside)
                                : testing::Message() << "no pointer");
         FakeHost host;
         host.bar() = {300, 446, 792, 16};
-        host.desktop.cursor = c.pointer;
+        host.cursor = c.pointer;
         hover_check(host);
         const std::vector<std::pair<std::string, int>> expected = {{"时钟1", c.period}};
         EXPECT_EQ(host.periods, expected);
@@ -174,7 +175,7 @@ TEST(HoverCheck, ExtremeGeometryDoesNotOverflow)
     FakeHost host;
     host.frame = {2147483000, 2147483000, 2000, 491};
     host.bar() = {0, 2147483000, 792, 16};
-    host.desktop.cursor = {2147483600, 100};
+    host.cursor = {2147483600, 100};
     hover_check(host);
     EXPECT_EQ(host.periods.back().second, 180);
 }
