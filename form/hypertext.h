@@ -1,6 +1,8 @@
 #pragma once
 
+#include "hypertext_content.h"
 #include "platform.h"
+#include "style_sheet.h"
 
 #include <cstdint>
 #include <string>
@@ -12,42 +14,6 @@ namespace parvelo {
 struct ControlSpec;
 
 class Platform;
-
-// A piece of one line: plain text, or the label of link `link`.
-struct HyperRun
-{
-    std::string text;
-    int link = -1;
-};
-
-struct HyperDocument
-{
-    std::vector<std::vector<HyperRun>> lines;
-    std::vector<std::string> targets; // by link index; ASCII letters in lower case
-};
-
-// Reads the content: LF breaks a line, CR does nothing, blanks stay as they are, and
-// <a href=target>label</a> (tags in any case, target unquoted) makes a link.
-HyperDocument parse_hypertext(std::string_view content);
-
-struct TextStyle
-{
-    std::vector<std::string> families; // as the sheet names them, first choice first
-    int pixels = 12;                   // character height at 96 dpi
-    bool bold = false;
-    std::uint32_t colour = 0x000000; // 0xRRGGBB
-    bool underline = false;
-};
-
-struct HyperStyles
-{
-    TextStyle body;
-    TextStyle link;  // a:link
-    TextStyle hover; // a:hover
-};
-
-// The body, a:link and a:hover rules of a style sheet; the links inherit from the body.
-HyperStyles read_style_sheet(std::string_view sheet);
 
 // Text measurement in the front-end's fonts, in the view's own pixels.
 class TextMeasure
@@ -116,10 +82,6 @@ private:
     int hovered = -1;
 };
 
-// What a screen reader reads of a view: its lines joined by line breaks, without the blanks
-// around the whole (ideographic ones included); and the label of link `link`, all its runs.
-std::string document_text(const HyperDocument &document);
-std::string link_label(const HyperDocument &document, int link);
 // Where link `link` is drawn: the rectangle around all its boxes; empty for none.
 Rect link_area(const std::vector<HyperBox> &boxes, int link);
 

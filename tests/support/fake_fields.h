@@ -11,7 +11,7 @@ namespace parvelo::fakes {
 
 // Edit boxes with no toolkit behind them: texts by name, kept as written, and the order
 // they were written in. `Base` is Fields, or an interface built on it.
-template <class Base = Fields>
+template<class Base = Fields>
 class FieldsFake : public Base
 {
 public:

@@ -13,7 +13,7 @@ namespace parvelo::fakes {
 // What the link bar runs in, with no toolkit behind it: it keeps the rectangles, contents
 // and timer periods set, and the pointer is where a test puts it (nowhere at first).
 // `Base` is LinkBarHost, or an interface built on it.
-template <class Base = LinkBarHost>
+template<class Base = LinkBarHost>
 class LinkBarFake : public Base
 {
 public:
