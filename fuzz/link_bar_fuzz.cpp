@@ -2,7 +2,7 @@
 // the segments come from the text in order, the timers always start, the bar's width is
 // what its links claim.
 #include "check.h"
-#include "fake_window.h"
+#include "fake_link_bar.h"
 #include "link_bar.h"
 #include "text.h"
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         }
     }
 
-    parvelo::fakes::FakeWindow host;
+    parvelo::fakes::FakeLinkBar host;
     parvelo::build_link_bar(host, text);
     const std::vector<std::pair<std::string, int>> started = {{"时钟1", 180}, {"时钟2", 180}};
     check(host.periods == started, "both timers start");
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     check(static_cast<int>(width) == host.bar().width || width > 0x7FFFFFFF,
           "the width is the sum of the links' shares");
     for (int i = 0; i < 8; ++i) {
-        host.desktop.cursor = {54 + 100 * i, 600 + i};
+        host.cursor = parvelo::Point{54 + 100 * i, 600 + i};
         parvelo::scroll_step(host);
         parvelo::hover_check(host);
     }
