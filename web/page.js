@@ -258,6 +258,11 @@ function trackPointer(event) {
 // The elements first, laid out while the program loads; then the program opens the window.
 async function start() {
   const frame = document.getElementById('window');
+  const root = document.documentElement.style;
+  for (const [state, look] of [['link', page.link.normal], ['hover', page.link.hover]]) {
+    root.setProperty(`--${state}-colour`, hex(look.colour));
+    root.setProperty(`--${state}-decoration`, look.underline ? 'underline' : 'none');
+  }
   frame.style.setProperty('--border', `${page.frame[0]}px`);
   frame.style.setProperty('--caption', `${page.frame[1]}px`);
   frame.style.setProperty('--outer-width', `${page.outer[0]}px`);

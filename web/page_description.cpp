@@ -103,6 +103,16 @@ std::string page_description()
         out += ',';
     }
     out.back() = ']';
+    // A link's look, as the hypertext views' style sheet gives it.
+    const HyperStyles styles = read_style_sheet(default_style_sheet);
+    out += ",\"link\":{";
+    for (const auto &[name, style] :
+         {std::pair{"normal", &styles.link}, {"hover", &styles.hover}}) {
+        out += json_string(name) + ":{\"colour\":";
+        add_number(out, static_cast<int>(style->colour));
+        out += style->underline ? ",\"underline\":true}," : ",\"underline\":false},";
+    }
+    out.back() = '}';
     out += ",\"keys\":[";
     for (const std::string_view key : key_names)
         out += json_string(key) + ',';

@@ -214,6 +214,11 @@ describe('desktop screen', () => {
       for (const o of opened) assert.deepEqual(o.slice(1), ['_blank', 'noopener']);
     }
     assert.equal(await barLeft(page), held);
+    // The link under the pointer underlined, the others not; all in the sheet's blue.
+    await page.mouse.move(client.left + held + cases.linkBarPresses[0].x, client.top + 446 + 8);
+    const looks = await page.$$eval('#c-简单超文本框1 .link', (links) =>
+      links.slice(0, 2).map((l) => [getComputedStyle(l).color, getComputedStyle(l).textDecorationLine]));
+    assert.deepEqual(looks, [['rgb(0, 0, 255)', 'underline'], ['rgb(0, 0, 255)', 'none']]);
 
     await page.mouse.move(client.left + 2, client.top + 300);
     await page.waitForFunction(

@@ -43,7 +43,9 @@ TEST(PageDescription, NamesControlsWithTheirCaptionsAndRows)
             R"("said":"调用系统计算器","shown":false})",
             R"("tabs":["按钮1","按钮2",)",
             R"(["标签25","报价","标签26"])",
-            R"(["简单超文本框1"]],"keys":["Escape","Enter","Tab","Left","Right","Up","Down","Other"],)",
+            R"(["简单超文本框1"]],)"
+            R"("link":{"normal":{"colour":255,"underline":false},"hover":{"colour":255,"underline":true}},)"
+            R"("keys":["Escape","Enter","Tab","Left","Right","Up","Down","Other"],)",
             R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input"},)",
             R"({"key":"总价","label":"工程总价","unit":"元","kind":"result"}]})",
         }) {
