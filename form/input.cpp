@@ -20,9 +20,7 @@ bool is_edit(std::string_view control)
 // text selected, so that what is typed replaces it.
 void give_focus(WindowHost &window, std::string_view control)
 {
-    window.focus_control(control);
-    if (is_edit(control))
-        window.select_all(control);
+    window.focus_control(control, is_edit(control));
 }
 
 } // namespace
@@ -31,7 +29,7 @@ bool key_press(WindowHost &window, KeyPress key)
 {
     switch (key.key) {
     case Key::Escape:
-        window.close_window();
+        window.window_action(WindowAction::Close);
         return true;
     case Key::Enter:
         return true; // there is no default button
@@ -102,7 +100,7 @@ bool left_press(WindowHost &window, std::string_view control, Click click)
         return true;
     const bool moves = row && (row->kind == Kind::Label || row->kind == Kind::GroupBox);
     if (!row || moves)
-        window.start_window_move();
+        window.window_action(WindowAction::StartMove);
     // On a label or group box the press goes no further; elsewhere it is the control's.
     if (moves)
         return false;

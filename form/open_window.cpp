@@ -21,7 +21,7 @@ void show_main_window(WindowHost &window)
 {
     const Size screen = window.screen_size();
     window.move_window(centred_position(screen.width, screen.height));
-    window.show_window();
+    window.window_action(WindowAction::Show);
     restore_focus(window, {});
 }
 

@@ -347,15 +347,26 @@ bool MainWindow::can_take_focus(std::string_view control) const
     return w && w->isVisibleTo(this) && w->isEnabled();
 }
 
-void MainWindow::focus_control(std::string_view control)
+void MainWindow::window_action(WindowAction action)
+{
+    switch (action) {
+    case WindowAction::Show:
+        window()->show();
+        break;
+    case WindowAction::Close:
+        window()->close();
+        break;
+    case WindowAction::StartMove:
+        move_by_system(window()->windowHandle());
+        break;
+    }
+}
+
+void MainWindow::focus_control(std::string_view control, bool select_text)
 {
     if (QWidget *w = find(control))
         w->setFocus(Qt::TabFocusReason);
-}
-
-void MainWindow::select_all(std::string_view edit)
-{
-    if (QLineEdit *box = fields.value(text_of(edit)))
+    if (QLineEdit *box = fields.value(text_of(control)); box && select_text)
         box->selectAll();
 }
 

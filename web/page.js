@@ -88,8 +88,11 @@ const host = {
     const e = elements.get(name);
     return !!e && !e.disabled && e.getClientRects().length > 0;
   },
-  focus: (name) => elements.get(name)?.focus(),
-  selectAll: (name) => elements.get(name)?.select?.(),
+  focus(name, selectText) {
+    const e = elements.get(name);
+    e?.focus();
+    if (selectText) e?.select?.();
+  },
 };
 
 // What the browser does for the program: it opens pages and links, and says where the

@@ -39,8 +39,9 @@ EM_JS(char *, page_focused, (), { return allocateUTF8(Module.page.focused()); })
 EM_JS(int, page_can_focus, (const char *name), {
     return Module.page.canFocus(UTF8ToString(name)) ? 1 : 0;
 });
-EM_JS(void, page_focus, (const char *name), { Module.page.focus(UTF8ToString(name)); });
-EM_JS(void, page_select_all, (const char *name), { Module.page.selectAll(UTF8ToString(name)); });
+EM_JS(void, page_focus, (const char *name, int select_text), {
+    Module.page.focus(UTF8ToString(name), select_text !== 0);
+});
 // clang-format on
 
 namespace parvelo {
@@ -147,14 +148,12 @@ Size PageHost::screen_size() const
 
 void PageHost::move_window(Point) {}
 
-void PageHost::show_window()
-{
-    page_show();
-}
-
 // A page can't close the browser's window, nor move it: Escape and drag-to-move do nothing.
-void PageHost::close_window() {}
-void PageHost::start_window_move() {}
+void PageHost::window_action(WindowAction action)
+{
+    if (action == WindowAction::Show)
+        page_show();
+}
 
 void PageHost::set_picture(std::string_view picture, const RgbImage &image)
 {
@@ -173,14 +172,9 @@ bool PageHost::can_take_focus(std::string_view control) const
     return page_can_focus(std::string(control).c_str()) != 0;
 }
 
-void PageHost::focus_control(std::string_view control)
+void PageHost::focus_control(std::string_view control, bool select_text)
 {
-    page_focus(std::string(control).c_str());
-}
-
-void PageHost::select_all(std::string_view edit)
-{
-    page_select_all(std::string(edit).c_str());
+    page_focus(std::string(control).c_str(), select_text);
 }
 
 void PageHost::press_link(std::string_view hypertext, int link)

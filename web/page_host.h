@@ -35,14 +35,11 @@ public:
     Platform &platform() const override { return *browser; }
     Size screen_size() const override;
     void move_window(Point top_left) override;
-    void show_window() override;
-    void close_window() override;
-    void start_window_move() override;
+    void window_action(WindowAction action) override;
     void set_picture(std::string_view picture, const RgbImage &image) override;
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
-    void focus_control(std::string_view control) override;
-    void select_all(std::string_view edit) override;
+    void focus_control(std::string_view control, bool select_text) override;
 
     // A press on link `link` of a hypertext view, found by the page.
     void press_link(std::string_view hypertext, int link);

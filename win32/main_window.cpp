@@ -398,21 +398,26 @@ void MainWindow::move_window(Point top_left)
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
-void MainWindow::show_window()
+void MainWindow::window_action(WindowAction action)
 {
-    ShowWindow(window, show_command);
-    UpdateWindow(window);
+    switch (action) {
+    case WindowAction::Show:
+        ShowWindow(window, show_command);
+        UpdateWindow(window);
+        break;
+    case WindowAction::Close:
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        break;
+    case WindowAction::StartMove:
+        move_by_system(window);
+        break;
+    }
 }
 
 void MainWindow::set_picture(std::string_view name, const RgbImage &image)
 {
     if (banner && banner->handle() == control(name))
         banner->set_picture(image);
-}
-
-void MainWindow::close_window()
-{
-    SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
 bool MainWindow::can_take_focus(std::string_view name) const
@@ -426,19 +431,14 @@ bool MainWindow::can_take_focus(std::string_view name) const
     return control(name) != nullptr;
 }
 
-void MainWindow::focus_control(std::string_view name)
+void MainWindow::focus_control(std::string_view name, bool select_text)
 {
     const HWND w = control(name);
     if (!w)
         return;
     SetFocus(w);
-}
-
-void MainWindow::select_all(std::string_view edit)
-{
-    const HWND w = control(edit);
     const ControlSpec *row = spec_of(w);
-    if (row && row->kind == Kind::Edit)
+    if (select_text && row && row->kind == Kind::Edit)
         SendMessageW(w, EM_SETSEL, 0, -1);
 }
 

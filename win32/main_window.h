@@ -69,14 +69,11 @@ public:
     Platform &platform() const override { return desktop; }
     Size screen_size() const override;
     void move_window(Point top_left) override;
-    void show_window() override;
-    void close_window() override;
-    void start_window_move() override { move_by_system(window); }
+    void window_action(WindowAction action) override;
     void set_picture(std::string_view picture, const RgbImage &image) override;
     std::string focused_control() const override { return name_of(GetFocus()); }
     bool can_take_focus(std::string_view control) const override;
-    void focus_control(std::string_view control) override;
-    void select_all(std::string_view edit) override;
+    void focus_control(std::string_view control, bool select_text) override;
 
 private:
     struct Timer

@@ -34,9 +34,20 @@ public:
         frame.left = top_left.x;
         frame.top = top_left.y;
     }
-    void show_window() override { ++shown; }
-    void close_window() override { ++closes; }
-    void start_window_move() override { ++moves; }
+    void window_action(WindowAction action) override
+    {
+        switch (action) {
+        case WindowAction::Show:
+            ++shown;
+            break;
+        case WindowAction::Close:
+            ++closes;
+            break;
+        case WindowAction::StartMove:
+            ++moves;
+            break;
+        }
+    }
     void set_picture(std::string_view picture, const RgbImage &image) override
     {
         pictures.insert_or_assign(std::string(picture), image);
@@ -46,12 +57,11 @@ public:
     {
         return find_control(control) && !unfocusable.contains(std::string(control));
     }
-    void focus_control(std::string_view control) override
+    void focus_control(std::string_view control, bool select_text) override
     {
         focus = control;
-        selected.clear(); // the focus moved: no selection made yet
+        selected = select_text ? control : "";
     }
-    void select_all(std::string_view edit) override { selected = edit; }
 
     mutable RecordingPlatform desktop;
     Size screen{1024, 768};
@@ -60,7 +70,7 @@ public:
     int closes = 0;
     int moves = 0;
     std::string focus;
-    std::string selected; // the edit box whose whole text was selected since the focus moved
+    std::string selected;              // the control focused with its whole text selected
     std::set<std::string> unfocusable; // hidden or disabled at the moment
 };
 

@@ -117,7 +117,7 @@ TEST_F(Win32Window, ArrowKeysMoveNoFocus)
 {
     for (const char *name : {"按钮1", "按钮3", "按钮10", "简单超文本框1"}) {
         SCOPED_TRACE(name);
-        window->focus_control(name);
+        window->focus_control(name, false);
         for (const WORD arrow : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
             key(arrow);
             EXPECT_EQ(focus(), name);
@@ -136,7 +136,7 @@ TEST_F(Win32Window, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 {
     for (const fakes::DragCase &c : fakes::drag_cases) {
         SCOPED_TRACE(c.control ? c.control : "background");
-        window->focus_control("按钮16");
+        window->focus_control("按钮16", false);
         const int before = moves;
         click_on(c.control, {c.x, c.y});
         EXPECT_EQ(moves - before, c.moves ? 1 : 0);
