@@ -23,7 +23,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show)
                                         parvelo::window_outer_width, parvelo::window_outer_height,
                                         nullptr, nullptr, instance, nullptr);
     if (arguments && *arguments)
-        for (const parvelo::ControlSpec &row : parvelo::window_layout())
+        for (const parvelo::ControlRow &row : parvelo::window_layout())
             if (row.kind != parvelo::Kind::Timer)
                 CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, row.left, row.top,
                                 row.width, row.height, window, nullptr, instance, nullptr);

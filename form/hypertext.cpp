@@ -17,7 +17,7 @@ HypertextModel::HypertextModel(const TextMeasure &measure, bool bordered, int dp
     set_style_sheet({});
 }
 
-HypertextModel::HypertextModel(const TextMeasure &measure, const ControlSpec &row, int dpi)
+HypertextModel::HypertextModel(const TextMeasure &measure, const ControlRow &row, int dpi)
     : HypertextModel(measure, row.look == Look::Bordered, dpi)
 {
     set_style_sheet(default_style_sheet);

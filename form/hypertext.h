@@ -11,7 +11,7 @@
 
 namespace parvelo {
 
-struct ControlSpec;
+struct ControlRow;
 
 class Platform;
 
@@ -34,7 +34,7 @@ struct HyperBox
     std::string text;
 };
 
-// A hypertext view as both front-ends show it: the content laid out without wrapping
+// A hypertext view as every front-end shows it: the content laid out without wrapping
 // from one pixel inside the client area, the hovered link, and what a press opens.
 class HypertextModel
 {
@@ -44,7 +44,7 @@ public:
     HypertextModel(const TextMeasure &measure, bool bordered, int dpi = 96);
     // The view of a row of the layout table: its border as the row says, the window's
     // style sheet and the row's content.
-    HypertextModel(const TextMeasure &measure, const ControlSpec &row, int dpi = 96);
+    HypertextModel(const TextMeasure &measure, const ControlRow &row, int dpi = 96);
 
     void set_style_sheet(std::string_view sheet);
     void set_content(std::string_view content);

@@ -12,7 +12,7 @@ namespace {
 
 bool is_edit(std::string_view control)
 {
-    const ControlSpec *row = find_control(control);
+    const ControlRow *row = find_control(control);
     return row && row->kind == Kind::Edit;
 }
 
@@ -94,7 +94,7 @@ bool left_press(WindowHost &window, std::string_view control, Click click)
 {
     if (click == Click::SecondOfDouble)
         return true;
-    const ControlSpec *row = control.empty() ? nullptr : find_control(control);
+    const ControlRow *row = control.empty() ? nullptr : find_control(control);
     // A control the table does not know is none of the window's: its press is its own.
     if (!control.empty() && !row)
         return true;

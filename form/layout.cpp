@@ -24,12 +24,12 @@ constexpr const char notes[] = "使用说明：\r\n"
 constexpr const char *input = "分组框2";
 constexpr const char *results = "分组框1";
 
-constexpr FontSpec song12{12, false};
-constexpr FontSpec song12_bold{12, true};
-constexpr FontSpec song14{14, false};
-constexpr FontSpec song14_bold{14, true};
-constexpr FontSpec song16{16, false};
-constexpr FontSpec song16_bold{16, true};
+constexpr StoredFont song12{12, false};
+constexpr StoredFont song12_bold{12, true};
+constexpr StoredFont song14{14, false};
+constexpr StoredFont song14_bold{14, true};
+constexpr StoredFont song16{16, false};
+constexpr StoredFont song16_bold{16, true};
 
 constexpr int red = 0xFF0000, blue = 0x0000FF, black = 0x000000, orange = 0xFF8000, navy = 0x000080,
               green = 0x008000;
@@ -38,7 +38,7 @@ using K = Kind;
 constexpr Look plain = Look::Plain, centred = Look::Centred, dashed = Look::Separator,
                bordered = Look::Bordered, scrolling = Look::Scrolling;
 
-constexpr std::array<ControlSpec, 71> controls = {{
+constexpr std::array<ControlRow, 71> controls = {{
     // Top left of the window.
     {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
@@ -138,10 +138,10 @@ constexpr std::array<const char *, 37> tabs
 constexpr bool names_a_control(std::string_view name)
 {
     return std::any_of(std::begin(controls), std::end(controls),
-                       [name](const ControlSpec &row) { return row.name && row.name == name; });
+                       [name](const ControlRow &row) { return row.name && row.name == name; });
 }
 static_assert(std::all_of(std::begin(controls), std::end(controls),
-                          [](const ControlSpec &row) { return row.name; }));
+                          [](const ControlRow &row) { return row.name; }));
 static_assert(std::all_of(std::begin(tabs), std::end(tabs),
                           [](const char *name) { return names_a_control(name); }));
 static_assert(
@@ -207,16 +207,16 @@ std::vector<std::string_view> caption_lines(std::string_view caption)
     return lines;
 }
 
-std::string accessible_name(const ControlSpec &row)
+std::string accessible_name(const ControlRow &row)
 {
     // A separator only draws a line; a hypertext view's words are its content, read as such.
     if (row.look == Look::Separator || row.kind == Kind::Hypertext)
         return {};
     if (row.kind == Kind::Picture)
         return banner_title;
-    if (row.kind == Kind::Edit && row.caption)
-        if (const ControlSpec *caption = find_control(row.caption))
-            return caption->text;
+    if (row.kind == Kind::Edit && row.named_by)
+        if (const ControlRow *label = find_control(row.named_by))
+            return label->text;
     // The lines, without the breaks that shape them.
     std::string name;
     for (const std::string_view line : caption_lines(row.text))
@@ -230,14 +230,14 @@ std::span<const HandRow> hand_layout()
     return hand_rows;
 }
 
-std::span<const ControlSpec> window_layout()
+std::span<const ControlRow> window_layout()
 {
     return controls;
 }
 
-const ControlSpec *find_control(std::string_view name)
+const ControlRow *find_control(std::string_view name)
 {
-    for (const ControlSpec &row : controls)
+    for (const ControlRow &row : controls)
         if (name == row.name)
             return &row;
     return nullptr;
@@ -278,9 +278,9 @@ FramePart frame_part_at(int x, int y)
         return FramePart::Outside;
     if (inside(close_button_rect))
         return FramePart::CloseButton;
-    if (inside({frame_border, frame_border, client_width, caption_height}))
-        return FramePart::Caption;
-    if (inside({frame_border, frame_border + caption_height, client_width, client_height}))
+    if (inside({frame_border, frame_border, client_width, title_bar_height}))
+        return FramePart::TitleBar;
+    if (inside({frame_border, frame_border + title_bar_height, client_width, client_height}))
         return FramePart::Client;
     return FramePart::Border;
 }

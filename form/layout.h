@@ -14,14 +14,14 @@ namespace parvelo {
 enum class Kind { Label, Edit, Button, GroupBox, Picture, Hypertext, Timer };
 
 // A stored font is always "宋体"; pixels 0 means the default font for controls.
-struct FontSpec
+struct StoredFont
 {
     int pixels = 0;
     bool bold = false;
 };
 
 // The default font for controls: SimSun at 12 px, as a Chinese Windows desktop draws them.
-inline constexpr FontSpec default_control_font = {12, false};
+inline constexpr StoredFont default_control_font = {12, false};
 
 // SimSun draws its small sizes from hand-made bitmaps, unsmoothed; the Song face that stands
 // in for it has such bitmaps too, which are drawn only when the text is not smoothed. A font
@@ -31,7 +31,7 @@ constexpr bool drawn_from_bitmaps(int pixels)
     return pixels == 12;
 }
 
-constexpr FontSpec font_of(FontSpec stored)
+constexpr StoredFont font_of(StoredFont stored)
 {
     return stored.pixels ? stored : default_control_font;
 }
@@ -47,7 +47,7 @@ enum class Look {
 
 inline constexpr int default_colour = -1;
 
-struct ControlSpec
+struct ControlRow
 {
     Kind kind;
     const char *name;
@@ -55,16 +55,16 @@ struct ControlSpec
     int left, top, width, height;
     const char *text;
     int colour = default_colour; // 0xRRGGBB
-    FontSpec font = {};
+    StoredFont font = {};
     Look look = Look::Plain;
-    const char *caption = nullptr; // an edit box's: the label beside it that names it
+    const char *named_by = nullptr; // an edit box's: the label beside it that names it
 };
 
 // Every control of the main window, in creation order (later ones draw above).
-std::span<const ControlSpec> window_layout();
+std::span<const ControlRow> window_layout();
 
 // The row of a control by name; nullptr for an unknown name.
-const ControlSpec *find_control(std::string_view name);
+const ControlRow *find_control(std::string_view name);
 
 // The fixed tab order of the 37 tab-stop controls.
 std::span<const char *const> tab_order();
@@ -72,34 +72,34 @@ std::span<const char *const> tab_order();
 inline constexpr const char *window_title = "Tolvenar Parvelo V" PARVELO_VERSION;
 inline constexpr int window_outer_width = 916;
 inline constexpr int window_outer_height = 491;
-// The outer size holds a narrow tool-window frame: 3 px at each side, a 19 px caption.
+// The outer size holds a narrow tool-window frame: 3 px at each side, a 19 px title bar.
 inline constexpr int frame_border = 3;
-inline constexpr int caption_height = 19;
+inline constexpr int title_bar_height = 19;
 inline constexpr int client_width = window_outer_width - 2 * frame_border;
-inline constexpr int client_height = window_outer_height - 2 * frame_border - caption_height;
+inline constexpr int client_height = window_outer_height - 2 * frame_border - title_bar_height;
 
 // The outer rectangle of that frame around a client area at `client`.
 constexpr Rect frame_around(Rect client)
 {
-    return {client.left - frame_border, client.top - frame_border - caption_height,
-            client.width + 2 * frame_border, client.height + 2 * frame_border + caption_height};
+    return {client.left - frame_border, client.top - frame_border - title_bar_height,
+            client.width + 2 * frame_border, client.height + 2 * frame_border + title_bar_height};
 }
 
 // Where a front-end draws that frame itself (no window manager draws one): its parts, in
-// the outer window's pixels. The caption holds the title and a close button, and no
+// the outer window's pixels. The title bar holds the title and a close button, and no
 // maximise button: the window keeps its size.
-enum class FramePart { Outside, Border, Caption, CloseButton, Client };
+enum class FramePart { Outside, Border, TitleBar, CloseButton, Client };
 inline constexpr Rect close_button_rect
     = {window_outer_width - frame_border - 18, frame_border + 2, 16, 14};
 FramePart frame_part_at(int x, int y);
 
-// The caption's colours, active and inactive: a gradient from left to right, and the title.
-struct CaptionColours
+// The title bar's colours, active and inactive: a gradient from left to right, and the title.
+struct TitleBarColours
 {
     int left, right, title; // 0xRRGGBB
 };
-inline constexpr CaptionColours active_caption = {0x0a246a, 0xa6caf0, 0xffffff};
-inline constexpr CaptionColours inactive_caption = {0x808080, 0xc0c0c0, 0xd4d0c8};
+inline constexpr TitleBarColours active_title_bar = {0x0a246a, 0xa6caf0, 0xffffff};
+inline constexpr TitleBarColours inactive_title_bar = {0x808080, 0xc0c0c0, 0xd4d0c8};
 
 // Top-left corner of a window of `outer` size centred on a screen of `screen` size:
 // truncating division, also where the window is larger than the screen.
@@ -133,7 +133,7 @@ std::vector<std::string_view> caption_lines(std::string_view caption);
 // caption without the line breaks that shape it, the banner by what it shows; nothing for
 // a separator's row of hyphens, which only draws a line, nor for a hypertext view, whose
 // content is read as its text.
-std::string accessible_name(const ControlSpec &row);
+std::string accessible_name(const ControlRow &row);
 
 // The window rearranged for a narrow touch screen, top to bottom: rows of up to three
 // controls side by side, a group box's row being its caption as a heading. It leaves out

@@ -11,7 +11,7 @@ namespace parvelo {
 
 void prepare_main_window(WindowHost &window)
 {
-    for (const ControlSpec &row : window_layout())
+    for (const ControlRow &row : window_layout())
         if (row.kind == Kind::Picture)
             window.set_picture(row.name, decode_jpeg(banner_jpeg()));
     raise_event(window, {}, Event::Created);

@@ -52,7 +52,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<Platform> make_desktop_platform()
+std::unique_ptr<Platform> make_browser_platform()
 {
     return std::make_unique<BrowserPlatform>();
 }

@@ -34,6 +34,9 @@ public:
     virtual std::optional<Point> cursor_position() const { return std::nullopt; }
 };
 
+// The desktop's services (Linux and other X11 desktops, or Windows).
 std::unique_ptr<Platform> make_desktop_platform();
+// A web browser's, asked of the page that runs the program (the WebAssembly build only).
+std::unique_ptr<Platform> make_browser_platform();
 
 } // namespace parvelo

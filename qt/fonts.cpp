@@ -64,9 +64,9 @@ QFont song_font(int pixels, bool bold)
     return font;
 }
 
-QFont control_font(FontSpec stored)
+QFont control_font(StoredFont stored)
 {
-    const FontSpec font = font_of(stored);
+    const StoredFont font = font_of(stored);
     return song_font(font.pixels, font.bold);
 }
 

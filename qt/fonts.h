@@ -5,7 +5,7 @@
 
 namespace parvelo {
 
-struct FontSpec;
+struct StoredFont;
 struct TextStyle;
 
 // "宋体" (SimSun) is not on a free desktop: it maps to an installed Song face with the
@@ -16,7 +16,7 @@ QStringList map_font_families(const QStringList &families);
 // A stored font: "宋体" at a character height in pixels.
 QFont song_font(int pixels, bool bold = false);
 // A control's font, the default one for controls where the table stores none.
-QFont control_font(FontSpec stored);
+QFont control_font(StoredFont stored);
 
 // The font of a hypertext style.
 QFont font_of(const TextStyle &style);

@@ -41,7 +41,7 @@ void HypertextView::set_up()
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: nothing to erase first
 }
 
-HypertextView::HypertextView(QWidget *parent, const ControlSpec &row, Platform &platform)
+HypertextView::HypertextView(QWidget *parent, const ControlRow &row, Platform &platform)
     : QWidget(parent)
     , model(measure, row)
     , platform(platform)

@@ -9,7 +9,7 @@
 namespace parvelo {
 
 class Platform;
-struct ControlSpec;
+struct ControlRow;
 
 // Measures in the Qt fonts that the styles name.
 class QtTextMeasure final : public TextMeasure
@@ -28,7 +28,7 @@ public:
     // kept as a picture; a view that stays where it is draws straight to the screen.
     HypertextView(QWidget *parent, bool bordered, Platform &platform, bool moving = false);
     // The view of a row of the layout table.
-    HypertextView(QWidget *parent, const ControlSpec &row, Platform &platform);
+    HypertextView(QWidget *parent, const ControlRow &row, Platform &platform);
 
     void set_style_sheet(const std::string &sheet) { model.set_style_sheet(sheet), changed(); }
     void set_content(std::string_view content) { model.set_content(content), changed(); }

@@ -42,7 +42,7 @@ void set_colour(QWidget *w, QPalette::ColorRole role, int colour)
     w->setPalette(palette);
 }
 
-QLineEdit *make_edit(const ControlSpec &row, QWidget *container)
+QLineEdit *make_edit(const ControlRow &row, QWidget *container)
 {
     auto *edit = new EditBox(container);
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -166,7 +166,7 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
     setFont(control_font({}));
     setAutoFillBackground(true);
 
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         QWidget *container = row.container ? controls.value(text_of(row.container)) : this;
         if (QWidget *w = build(row, container)) {
             w->setObjectName(text_of(row.name));
@@ -195,16 +195,16 @@ void MainWindow::draw_own_frame()
         own_frame = std::make_unique<ToolFrame>(this, move_by_system);
 }
 
-QWidget *MainWindow::build(const ControlSpec &row, QWidget *container)
+QWidget *MainWindow::build(const ControlRow &row, QWidget *container)
 {
     const QString name = text_of(row.name);
     const QString text = text_of(row.text);
     switch (row.kind) {
     case Kind::Timer: {
-        auto *timer = new IntervalTimer(this);
+        auto *timer = new QtTimer(this);
         timer->setObjectName(name);
         timers.insert(name, timer);
-        connect(timer, &IntervalTimer::ticked, this,
+        connect(timer, &QtTimer::ticked, this,
                 [this, name = row.name] { raise_event(*this, name, Event::Tick); });
         return nullptr;
     }
@@ -256,7 +256,7 @@ QWidget *MainWindow::find(std::string_view name) const
 
 HypertextView *MainWindow::hypertext(std::string_view name) const
 {
-    const ControlSpec *row = find_control(name);
+    const ControlRow *row = find_control(name);
     return row && row->kind == Kind::Hypertext ? static_cast<HypertextView *>(find(name)) : nullptr;
 }
 
@@ -316,7 +316,7 @@ void MainWindow::set_content(std::string_view hypertext, std::string_view html)
 
 void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
 {
-    if (IntervalTimer *t = timers.value(text_of(timer)))
+    if (QtTimer *t = timers.value(text_of(timer)))
         t->set_period(milliseconds);
 }
 

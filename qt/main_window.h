@@ -15,7 +15,7 @@ class QLineEdit;
 namespace parvelo {
 
 class HypertextView;
-class IntervalTimer;
+class QtTimer;
 
 void system_window_move(QWindow *window);
 
@@ -32,7 +32,7 @@ public:
     void draw_own_frame();
 
     QWidget *control(const QString &name) const { return controls.value(name); }
-    IntervalTimer *timer(const QString &name) const { return timers.value(name); }
+    QtTimer *timer(const QString &name) const { return timers.value(name); }
     HypertextView *hypertext(std::string_view name) const;
 
     // Fields
@@ -69,7 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QWidget *build(const ControlSpec &row, QWidget *container);
+    QWidget *build(const ControlRow &row, QWidget *container);
     QWidget *find(std::string_view name) const;
 
     Platform &desktop;
@@ -80,7 +80,7 @@ private:
     // Whether the toolkit learns where the pointer is only while it is over the window.
     const bool pointer_seen_only_over_window;
     QHash<QString, QWidget *> controls;
-    QHash<QString, IntervalTimer *> timers;
+    QHash<QString, QtTimer *> timers;
     QHash<QString, QLineEdit *> fields;
 };
 

@@ -2,14 +2,14 @@
 
 namespace parvelo {
 
-IntervalTimer::IntervalTimer(QObject *parent)
+QtTimer::QtTimer(QObject *parent)
     : QObject(parent)
 {
     timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &IntervalTimer::ticked);
+    connect(&timer, &QTimer::timeout, this, &QtTimer::ticked);
 }
 
-void IntervalTimer::set_period(int milliseconds)
+void QtTimer::set_period(int milliseconds)
 {
     switch (rule.set(milliseconds)) {
     case TimerPeriod::Change::None:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interval_timer.h"
+#include "timer_period.h"
 
 #include <QObject>
 #include <QTimer>
@@ -9,12 +9,12 @@ namespace parvelo {
 
 // A QTimer that follows the core's period rule. Precise, so that a 180 ms period ticks
 // every 180 ms and not at the coarse timer's rounded wake-ups.
-class IntervalTimer : public QObject
+class QtTimer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit IntervalTimer(QObject *parent = nullptr);
+    explicit QtTimer(QObject *parent = nullptr);
 
     void set_period(int milliseconds);
     int period() const { return rule.period(); }

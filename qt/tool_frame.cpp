@@ -40,9 +40,9 @@ ToolFrame::ToolFrame(QWidget *client, WindowMove move)
     setFont(song_font(12, true));
     setAutoFillBackground(true);
     client->setParent(this);
-    client->move(frame_border, frame_border + caption_height);
+    client->move(frame_border, frame_border + title_bar_height);
     client->show();
-    // The menu a right press on the caption opens, as the system's would.
+    // The menu a right press on the title bar opens, as the system's would.
     system_menu->addAction(QStringLiteral("最小化(&N)"), this, [this] { showMinimized(); });
     system_menu->addSeparator();
     system_menu->addAction(QStringLiteral("关闭(&C)"), this, [this] { close(); });
@@ -53,15 +53,16 @@ void ToolFrame::paintEvent(QPaintEvent *)
     QPainter p(this);
     draw_raised(p, rect(), palette());
 
-    const CaptionColours &colours = isActiveWindow() ? active_caption : inactive_caption;
-    const QRect caption(frame_border, frame_border, width() - 2 * frame_border, caption_height - 1);
-    QLinearGradient gradient(caption.topLeft(), caption.topRight());
+    const TitleBarColours &colours = isActiveWindow() ? active_title_bar : inactive_title_bar;
+    const QRect title_bar(frame_border, frame_border, width() - 2 * frame_border,
+                          title_bar_height - 1);
+    QLinearGradient gradient(title_bar.topLeft(), title_bar.topRight());
     gradient.setColorAt(0, colour_of(colours.left));
     gradient.setColorAt(1, colour_of(colours.right));
-    p.fillRect(caption, gradient);
+    p.fillRect(title_bar, gradient);
 
     const QRect button = qt_rect(close_button_rect);
-    const QRect title = caption.adjusted(4, 0, -(caption.right() - button.left() + 4), 0);
+    const QRect title = title_bar.adjusted(4, 0, -(title_bar.right() - button.left() + 4), 0);
     p.setPen(colour_of(colours.title));
     p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                fontMetrics().elidedText(windowTitle(), Qt::ElideRight, title.width()));
@@ -88,9 +89,9 @@ void ToolFrame::mousePressEvent(QMouseEvent *event)
     const FramePart part = frame_part_at(at.x(), at.y());
     if (event->button() == Qt::LeftButton && part == FramePart::CloseButton)
         set_close_pressed(true);
-    else if (event->button() == Qt::LeftButton && part == FramePart::Caption)
+    else if (event->button() == Qt::LeftButton && part == FramePart::TitleBar)
         move_by_system(windowHandle());
-    else if (event->button() == Qt::RightButton && part == FramePart::Caption)
+    else if (event->button() == Qt::RightButton && part == FramePart::TitleBar)
         system_menu->popup(event->globalPosition().toPoint());
 }
 

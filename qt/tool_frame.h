@@ -13,7 +13,7 @@ namespace parvelo {
 using WindowMove = std::function<void(QWindow *window)>;
 
 // The narrow tool-window frame, drawn by the program where no window manager draws one
-// (Wayland, where the toolkit's own title bar would offer to maximise the window): a caption
+// (Wayland, where the toolkit's own title bar would offer to maximise the window): a title bar
 // with the title and a close button, a thin border, and the client area as its one child.
 class ToolFrame : public QWidget
 {

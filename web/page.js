@@ -267,7 +267,7 @@ async function start() {
     root.setProperty(`--${state}-decoration`, look.underline ? 'underline' : 'none');
   }
   frame.style.setProperty('--border', `${page.frame[0]}px`);
-  frame.style.setProperty('--caption', `${page.frame[1]}px`);
+  frame.style.setProperty('--title-bar', `${page.frame[1]}px`);
   frame.style.setProperty('--outer-width', `${page.outer[0]}px`);
   frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
   for (const row of page.controls) makeControl(row);

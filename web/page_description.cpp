@@ -24,9 +24,9 @@ constexpr const char *kind_names[]
     = {"label", "edit", "button", "group", "picture", "hypertext", "timer"};
 constexpr const char *look_names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
 
-void add_control(std::string &out, const ControlSpec &row)
+void add_control(std::string &out, const ControlRow &row)
 {
-    const FontSpec font = font_of(row.font);
+    const StoredFont font = font_of(row.font);
     out += "{\"kind\":\"";
     out += kind_names[static_cast<int>(row.kind)];
     out += "\",\"name\":" + json_string(row.name);
@@ -45,7 +45,7 @@ void add_control(std::string &out, const ControlSpec &row)
     out += font.bold ? ",true]" : ",false]";
     out += ",\"look\":\"";
     out += look_names[static_cast<int>(row.look)];
-    out += "\",\"caption\":" + (row.caption ? json_string(row.caption) : "null");
+    out += "\",\"namedBy\":" + (row.named_by ? json_string(row.named_by) : "null");
     out += ",\"said\":" + json_string(accessible_name(row));
     out += ",\"shown\":";
     out += shows_control(row.name, page_capabilities) ? "true}" : "false}";
@@ -82,9 +82,9 @@ std::string page_description()
     out += "],\"frame\":[";
     add_number(out, frame_border);
     out += ',';
-    add_number(out, caption_height);
+    add_number(out, title_bar_height);
     out += "],\"controls\":[";
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         add_control(out, row);
         out += ',';
     }

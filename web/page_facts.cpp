@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     std::string out;
     if (what == "texts") {
         out = window_title;
-        for (const ControlSpec &row : window_layout())
+        for (const ControlRow &row : window_layout())
             out += row.text;
         out += usage_notes;
         out += shipped_link_list();

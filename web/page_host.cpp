@@ -58,9 +58,9 @@ std::string taken(char *text)
 } // namespace
 
 PageHost::PageHost()
-    : browser(make_desktop_platform())
+    : browser(make_browser_platform())
 {
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         rects.emplace(row.name, Rect{row.left, row.top, row.width, row.height});
         // A hypertext view starts with the content the table gives it.
         if (row.kind == Kind::Hypertext)

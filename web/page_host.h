@@ -2,7 +2,7 @@
 
 #include "hypertext.h"
 #include "input.h"
-#include "interval_timer.h"
+#include "timer_period.h"
 #include "window_host.h"
 
 #include <map>

@@ -33,7 +33,7 @@ COLORREF colour_ref(std::uint32_t rgb)
 
 } // namespace
 
-HypertextWindow::HypertextWindow(HWND parent, RECT rect, const ControlSpec &row, Platform &platform,
+HypertextWindow::HypertextWindow(HWND parent, RECT rect, const ControlRow &row, Platform &platform,
                                  int dpi)
     : view(measure, row, dpi)
     , platform(platform)

@@ -10,7 +10,7 @@
 
 namespace parvelo {
 class Platform;
-struct ControlSpec;
+struct ControlRow;
 } // namespace parvelo
 
 namespace parvelo::win32 {
@@ -21,7 +21,7 @@ class HypertextWindow
 {
 public:
     // The view of a row of the layout table.
-    HypertextWindow(HWND parent, RECT rect, const ControlSpec &row, Platform &platform, int dpi);
+    HypertextWindow(HWND parent, RECT rect, const ControlRow &row, Platform &platform, int dpi);
     ~HypertextWindow();
     HypertextWindow(const HypertextWindow &) = delete;
     HypertextWindow &operator=(const HypertextWindow &) = delete;

@@ -32,7 +32,7 @@ struct NativeKind
     DWORD extended;
 };
 
-NativeKind native_kind(const ControlSpec &row)
+NativeKind native_kind(const ControlRow &row)
 {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (row.kind) {
@@ -55,7 +55,7 @@ NativeKind native_kind(const ControlSpec &row)
 
 // A button's caption in its lines. The system draws no empty last line after a final line
 // break; a blank on that line keeps it, so the caption is centred with it.
-std::wstring native_text(const ControlSpec &row)
+std::wstring native_text(const ControlRow &row)
 {
     if (row.kind != Kind::Button)
         return widen(row.text);
@@ -141,7 +141,7 @@ MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move, Annotate an
     (void)atom;
 
     const int width = scaled(window_outer_width, dpi), height = scaled(window_outer_height, dpi);
-    // A tool window's narrow caption, and still a button on the taskbar. Start-up places it.
+    // A tool window's narrow title bar, and still a button on the taskbar. Start-up places it.
     window = CreateWindowExW(
         WS_EX_TOOLWINDOW | WS_EX_APPWINDOW, class_name, widen(window_title).c_str(),
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0, width,
@@ -149,7 +149,7 @@ MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move, Annotate an
     // Its size was limited to the screen's before the window could answer for its own
     // limits: set it again now that it can.
     SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    for (const ControlSpec &row : window_layout())
+    for (const ControlRow &row : window_layout())
         create_control(row);
     // The focus goes to its first control when the window is first activated.
 }
@@ -162,9 +162,9 @@ MainWindow::~MainWindow()
     }
 }
 
-HFONT MainWindow::font_for(FontSpec stored)
+HFONT MainWindow::font_for(StoredFont stored)
 {
-    const FontSpec wanted = font_of(stored);
+    const StoredFont wanted = font_of(stored);
     for (const auto &[made, font] : fonts)
         if (made.pixels == wanted.pixels && made.bold == wanted.bold)
             return font.get();
@@ -178,7 +178,7 @@ RECT MainWindow::scaled_rect(Rect r) const
     return {l, t, l + scaled(r.width, scale), t + scaled(r.height, scale)};
 }
 
-void MainWindow::create_control(const ControlSpec &row)
+void MainWindow::create_control(const ControlRow &row)
 {
     if (row.kind == Kind::Timer) {
         timers.push_back({row.name, timers.size() + 1, {}});
@@ -239,7 +239,7 @@ HWND MainWindow::control(std::string_view name) const
     return it == controls.end() ? nullptr : it->second;
 }
 
-const ControlSpec *MainWindow::spec_of(HWND control) const
+const ControlRow *MainWindow::spec_of(HWND control) const
 {
     const auto it = rows.find(control);
     return it == rows.end() ? nullptr : it->second;
@@ -247,7 +247,7 @@ const ControlSpec *MainWindow::spec_of(HWND control) const
 
 std::string MainWindow::name_of(HWND control) const
 {
-    const ControlSpec *row = spec_of(control);
+    const ControlRow *row = spec_of(control);
     return row ? row->name : std::string();
 }
 
@@ -290,7 +290,7 @@ bool MainWindow::filter(const MSG &message)
 std::string MainWindow::read(std::string_view name) const
 {
     const HWND edit = control(name);
-    const ControlSpec *row = spec_of(edit);
+    const ControlRow *row = spec_of(edit);
     if (!row || row->kind != Kind::Edit)
         return {};
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
@@ -302,7 +302,7 @@ std::string MainWindow::read(std::string_view name) const
 void MainWindow::write(std::string_view name, std::string_view text)
 {
     const HWND edit = control(name);
-    const ControlSpec *row = spec_of(edit);
+    const ControlRow *row = spec_of(edit);
     if (row && row->kind == Kind::Edit)
         SetWindowTextW(edit, widen(text).c_str()); // shows the beginning of a long text
 }
@@ -437,14 +437,14 @@ void MainWindow::focus_control(std::string_view name, bool select_text)
     if (!w)
         return;
     SetFocus(w);
-    const ControlSpec *row = spec_of(w);
+    const ControlRow *row = spec_of(w);
     if (select_text && row && row->kind == Kind::Edit)
         SendMessageW(w, EM_SETSEL, 0, -1);
 }
 
 LRESULT MainWindow::on_command(WPARAM w, LPARAM l)
 {
-    const ControlSpec *row = spec_of(reinterpret_cast<HWND>(l));
+    const ControlRow *row = spec_of(reinterpret_cast<HWND>(l));
     if (row && row->kind == Kind::Button && HIWORD(w) == BN_CLICKED)
         raise_event(*this, row->name, Event::Clicked);
     return 0;
@@ -453,7 +453,7 @@ LRESULT MainWindow::on_command(WPARAM w, LPARAM l)
 LRESULT MainWindow::on_colour_static(WPARAM w, LPARAM l)
 {
     const HDC dc = reinterpret_cast<HDC>(w);
-    const ControlSpec *row = spec_of(reinterpret_cast<HWND>(l));
+    const ControlRow *row = spec_of(reinterpret_cast<HWND>(l));
     SetTextColor(dc, colour_ref(row ? row->colour : default_colour, COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -462,7 +462,7 @@ LRESULT MainWindow::on_colour_static(WPARAM w, LPARAM l)
 LRESULT MainWindow::on_colour_edit(WPARAM w, LPARAM l)
 {
     const HDC dc = reinterpret_cast<HDC>(w);
-    const ControlSpec *row = spec_of(reinterpret_cast<HWND>(l));
+    const ControlRow *row = spec_of(reinterpret_cast<HWND>(l));
     SetTextColor(dc, colour_ref(row ? row->colour : default_colour, COLOR_WINDOWTEXT));
     SetBkColor(dc, RGB(255, 255, 255));
     return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
@@ -496,9 +496,9 @@ LRESULT MainWindow::on_dpi_changed(WPARAM w, LPARAM l)
     if (dpi > 0 && dpi != scale) {
         scale = dpi;
         // The controls take their new fonts before the old ones go.
-        std::vector<std::pair<FontSpec, Font>> old_fonts = std::move(fonts);
+        std::vector<std::pair<StoredFont, Font>> old_fonts = std::move(fonts);
         fonts.clear();
-        for (const ControlSpec &row : window_layout()) {
+        for (const ControlRow &row : window_layout()) {
             const HWND made = control(row.name);
             if (!made)
                 continue;

@@ -3,8 +3,8 @@
 #include "accessible.h"
 #include "gdi.h"
 #include "input.h"
-#include "interval_timer.h"
 #include "layout.h"
+#include "timer_period.h"
 #include "window_host.h"
 
 #include <windows.h>
@@ -93,10 +93,10 @@ private:
     static LRESULT CALLBACK container_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     static const Route routes[];
 
-    void create_control(const ControlSpec &row);
-    HFONT font_for(FontSpec stored);
+    void create_control(const ControlRow &row);
+    HFONT font_for(StoredFont stored);
     RECT scaled_rect(Rect r) const;
-    const ControlSpec *spec_of(HWND control) const;
+    const ControlRow *spec_of(HWND control) const;
 
     LRESULT on_command(WPARAM w, LPARAM l);
     LRESULT on_colour_static(WPARAM w, LPARAM l);
@@ -116,8 +116,8 @@ private:
     HWND window = nullptr;
     WNDPROC group_box_procedure = nullptr;
     std::map<std::string, HWND, std::less<>> controls;
-    std::map<HWND, const ControlSpec *> rows;
-    std::vector<std::pair<FontSpec, Font>> fonts;
+    std::map<HWND, const ControlRow *> rows;
+    std::vector<std::pair<StoredFont, Font>> fonts;
     std::vector<std::unique_ptr<HypertextWindow>> views;
     std::unique_ptr<PictureWindow> banner;
     std::vector<Timer> timers; // one a timer row of the table

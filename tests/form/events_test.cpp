@@ -32,7 +32,7 @@ TEST(EventTable, EveryPresetButtonRunsItsEstimate)
 TEST(EventTable, EachButtonComputesThePresetItsCaptionNames)
 {
     int buttons = 0;
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         const std::string_view caption = row.text ? row.text : "";
         if (row.kind != Kind::Button || !caption.ends_with("边框"))
             continue;
@@ -130,7 +130,7 @@ TEST(EventTable, AFailedLaunchReportsNothing)
 // desktop shows every control.
 TEST(ShownControls, NoneThatWouldStartAProgramWhereNoneCanBeStarted)
 {
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         fakes::FakeWindow window;
         for (const Event event : {Event::Clicked, Event::LeftPress})

@@ -15,7 +15,7 @@ namespace {
 TEST(Layout, ContainersAndTabStopsNameRealControls)
 {
     std::set<std::string> seen;
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(seen.insert(row.name).second) << "named twice";
         if (row.container) {
@@ -27,7 +27,7 @@ TEST(Layout, ContainersAndTabStopsNameRealControls)
     EXPECT_EQ(seen.size(), 71u);
     for (const char *name : tab_order()) {
         SCOPED_TRACE(name);
-        const ControlSpec *row = find_control(name);
+        const ControlRow *row = find_control(name);
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->kind == Kind::Edit || row->kind == Kind::Button
                     || row->kind == Kind::Hypertext);
@@ -88,17 +88,17 @@ TEST(AccessibleName, SaysWhatEachControlIs)
 TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
 {
     std::set<std::string> captions;
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         if (row.kind != Kind::Edit) {
-            EXPECT_EQ(row.caption, nullptr);
+            EXPECT_EQ(row.named_by, nullptr);
             continue;
         }
-        ASSERT_NE(row.caption, nullptr);
-        ASSERT_NE(find_control(row.caption), nullptr);
-        EXPECT_EQ(find_control(row.caption)->kind, Kind::Label);
-        EXPECT_NE(find_control(row.caption)->look, Look::Separator);
-        EXPECT_TRUE(captions.insert(row.caption).second) << "names two edit boxes";
+        ASSERT_NE(row.named_by, nullptr);
+        ASSERT_NE(find_control(row.named_by), nullptr);
+        EXPECT_EQ(find_control(row.named_by)->kind, Kind::Label);
+        EXPECT_NE(find_control(row.named_by)->look, Look::Separator);
+        EXPECT_TRUE(captions.insert(row.named_by).second) << "names two edit boxes";
     }
     EXPECT_EQ(captions.size(), 19u);
 }
@@ -109,7 +109,7 @@ TEST(Layout, EveryEditBoxIsNamedByALabelOfItsOwn)
 TEST(Layout, TheEditBoxesAreTheEnginesFields)
 {
     std::set<std::string_view> boxes, fields;
-    for (const ControlSpec &row : window_layout())
+    for (const ControlRow &row : window_layout())
         if (row.kind == Kind::Edit)
             boxes.insert(row.name);
     for (const FieldInfo &f : field_table)
@@ -126,16 +126,16 @@ TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
         for (std::size_t i = 0; i < row.controls.size() && row.controls[i]; ++i) {
             const char *name = row.controls[i];
             SCOPED_TRACE(name);
-            const ControlSpec *control = find_control(name);
+            const ControlRow *control = find_control(name);
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(placed.insert(name).second) << "placed twice";
             if (control->kind == Kind::Edit) {
                 ASSERT_GT(i, 0u);
-                EXPECT_STREQ(row.controls[i - 1], control->caption);
+                EXPECT_STREQ(row.controls[i - 1], control->named_by);
             }
         }
     }
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         // The narrow layout is a web page's, which can start no program.
         const bool left_out = row.kind == Kind::Timer || row.look == Look::Separator
@@ -198,12 +198,12 @@ TEST(FramePartAt, SplitsTheOuterWindow)
         {2, 100, FramePart::Border},
         {913, 100, FramePart::Border},
         {100, 488, FramePart::Border},
-        {3, 3, FramePart::Caption},
-        {500, 21, FramePart::Caption},
+        {3, 3, FramePart::TitleBar},
+        {500, 21, FramePart::TitleBar},
         {895, 10, FramePart::CloseButton},
         {910, 18, FramePart::CloseButton},
-        {911, 10, FramePart::Caption}, // right of the button, still the caption
-        {900, 4, FramePart::Caption},  // above it
+        {911, 10, FramePart::TitleBar}, // right of the button, still the caption
+        {900, 4, FramePart::TitleBar},  // above it
         {3, 22, FramePart::Client},
         {912, 487, FramePart::Client},
     };

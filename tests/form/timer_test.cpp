@@ -1,4 +1,4 @@
-#include "interval_timer.h"
+#include "timer_period.h"
 
 #include <gtest/gtest.h>
 

@@ -208,8 +208,8 @@ protected:
 
     QWidget *top() const { return window->window(); }
     QWidget *bar() const { return window->control(u"简单超文本框1"_s); }
-    IntervalTimer *scroll() const { return window->timer(u"时钟1"_s); }
-    IntervalTimer *hover() const { return window->timer(u"时钟2"_s); }
+    QtTimer *scroll() const { return window->timer(u"时钟1"_s); }
+    QtTimer *hover() const { return window->timer(u"时钟2"_s); }
     bool wayland() const { return QGuiApplication::platformName().startsWith(u"wayland"_s); }
 
     // The point on the bar's `row`, halfway across, from where the window says its frame is.
@@ -217,7 +217,7 @@ protected:
     {
         const Rect frame = window->window_frame();
         return {frame.left + frame.width / 2,
-                frame.top + frame_border + caption_height + bar()->y() + row};
+                frame.top + frame_border + title_bar_height + bar()->y() + row};
     }
 
     // Whether the toolkit, told by the display, has the pointer over `widget`: the truth
@@ -237,7 +237,7 @@ protected:
     bool bar_stands_still()
     {
         const int left = bar()->x();
-        QSignalSpy ticks(hover(), &IntervalTimer::ticked);
+        QSignalSpy ticks(hover(), &QtTimer::ticked);
         while (ticks.size() < 3 && ticks.wait(2000)) {
         }
         return ticks.size() >= 3 && bar()->x() == left;
@@ -311,7 +311,7 @@ TEST_F(DesktopTest, KeepsItsSizeAndOffersNoMaximise)
         EXPECT_TRUE(top()->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(top()->windowHandle()->frameMargins(), QMargins());
         EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
-        EXPECT_EQ(window->pos(), QPoint(frame_border, frame_border + caption_height));
+        EXPECT_EQ(window->pos(), QPoint(frame_border, frame_border + title_bar_height));
         ASSERT_TRUE(pointer.calibrate(top(), top()->windowHandle()->devicePixelRatio()));
         // The compositor's resize (Super and the right button, dragged): it asks, the window
         // keeps its size and goes on.

@@ -30,12 +30,12 @@ protected:
     }
 
     QWidget *bar() const { return window->control(u"简单超文本框1"_s); }
-    IntervalTimer *scroll() const { return window->timer(u"时钟1"_s); }
-    IntervalTimer *hover() const { return window->timer(u"时钟2"_s); }
+    QtTimer *scroll() const { return window->timer(u"时钟1"_s); }
+    QtTimer *hover() const { return window->timer(u"时钟2"_s); }
 
     // The logic tests tick the timers themselves, as their timeouts would: the real
     // timers are not waited for, and a tick of theirs in between changes nothing checked.
-    void tick(IntervalTimer *timer) { emit timer->ticked(); }
+    void tick(QtTimer *timer) { emit timer->ticked(); }
 
     // Left edges of the bar after each of `n` scroll ticks.
     std::vector<int> lefts_after_ticks(int n)
@@ -77,10 +77,10 @@ TEST_F(LinkBarWindowTest, ScrollsFivePixelsPerTick)
 TEST_F(LinkBarWindowTest, TicksNeverComeEarly)
 {
     // A coarse timer may wake up to 5 % early: 171 ms instead of 180.
-    QSignalSpy ticks(scroll(), &IntervalTimer::ticked);
+    QSignalSpy ticks(scroll(), &QtTimer::ticked);
     QElapsedTimer clock;
     std::vector<qint64> at;
-    const auto c = QObject::connect(scroll(), &IntervalTimer::ticked, window.get(),
+    const auto c = QObject::connect(scroll(), &QtTimer::ticked, window.get(),
                                     [&] { at.push_back(clock.elapsed()); });
     scroll()->set_period(0);
     clock.start();
@@ -99,7 +99,7 @@ TEST_F(LinkBarWindowTest, PausesWhileThePointerIsInTheBand)
     show_main_window(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const Rect frame = window->window_frame();
-    EXPECT_EQ(frame.top, window->geometry().top() - frame_border - caption_height);
+    EXPECT_EQ(frame.top, window->geometry().top() - frame_border - title_bar_height);
     const int band_bottom = frame.top + bar()->y() + 2 * bar()->height();
     QCursor::setPos(frame.left + 100, band_bottom - 8);
     tick(hover());

@@ -50,7 +50,7 @@ TEST_F(ToolFrameTest, IsTheFrameTheHoverBandAssumes)
     EXPECT_EQ(top()->windowTitle(), QString::fromUtf8(window_title));
     EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
     EXPECT_EQ(window->geometry(),
-              QRect(frame_border, frame_border + caption_height, client_width, client_height));
+              QRect(frame_border, frame_border + title_bar_height, client_width, client_height));
     const Rect frame = window->window_frame();
     EXPECT_EQ(qt_rect(frame), top()->geometry());
 }

@@ -22,7 +22,7 @@ class FakeWindow final : public LinkBarFake<FieldsFake<WindowHost>>
 public:
     FakeWindow()
     {
-        for (const ControlSpec &row : window_layout())
+        for (const ControlRow &row : window_layout())
             rects.emplace(row.name, Rect{row.left, row.top, row.width, row.height});
     }
 

@@ -33,9 +33,9 @@ TEST(PageDescription, NamesControlsWithTheirCaptionsAndRows)
         const char *part : {
             R"("title":"Tolvenar Parvelo V2010.05.29","outer":[916,491],"frame":[3,19],)"
             R"("controls":[)",
-            R"({"kind":"edit","name":"长","container":"分组框2","rect":[209,22,64,24],"text":"","colour":16711680,"font":[16,false],"look":"centred","caption":"标签1","said":"屏长(米):","shown":true})",
+            R"({"kind":"edit","name":"长","container":"分组框2","rect":[209,22,64,24],"text":"","colour":16711680,"font":[16,false],"look":"centred","namedBy":"标签1","said":"屏长(米):","shown":true})",
             R"({"kind":"label","name":"标签22","container":"分组框2","rect":[19,52,406,9])",
-            R"("colour":16744448,"font":[12,false],"look":"separator","caption":null,"said":"","shown":true})",
+            R"("colour":16744448,"font":[12,false],"look":"separator","namedBy":null,"said":"","shown":true})",
             R"("name":"图片框1",)",
             R"("said":"LED电子屏预算工具","shown":true})",
             // A page can start no program: the calculator's button is not shown.

@@ -87,15 +87,15 @@ protected:
 TEST_F(Win32Accessible, StandardControlsAreNamedAsTheyAreShown)
 {
     int edits = 0, separators = 0;
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         const HWND made = control(row.name);
         if (row.kind == Kind::Edit) {
             ++edits;
-            ASSERT_TRUE(row.caption);
+            ASSERT_TRUE(row.named_by);
             ASSERT_TRUE(annotations.contains(made));
             wchar_t shown[64] = {};
-            GetWindowTextW(control(row.caption), shown, 64);
+            GetWindowTextW(control(row.named_by), shown, 64);
             EXPECT_EQ(annotations[made].name, without_breaks(shown));
             EXPECT_FALSE(annotations[made].hidden);
         } else if (row.look == Look::Separator) {

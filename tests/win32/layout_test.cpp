@@ -30,7 +30,7 @@ protected:
 TEST_P(Win32Layout, EveryRowIsANativeControlInItsPlace)
 {
     int made = 0;
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
         const HWND w = control(row.name);
         if (row.kind == Kind::Timer) {
@@ -203,7 +203,7 @@ TEST_F(Win32Rescale, AMonitorOfAnotherScaleScalesEverything)
     EXPECT_EQ(now.bottom - now.top, suggested.bottom - suggested.top);
     EXPECT_EQ(window->client_size().width, there->client_size().width);
     EXPECT_EQ(window->client_size().height, there->client_size().height);
-    for (const ControlSpec &row : window_layout()) {
+    for (const ControlRow &row : window_layout()) {
         if (row.kind == Kind::Timer || row.name == link_bar)
             continue;
         SCOPED_TRACE(row.name);
