@@ -186,33 +186,19 @@ TEST_F(WindowTest, LayoutSpotChecks)
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    struct Case
-    {
-        const char *name;
-        const char *parent; // nullptr: the window
-        QRect geometry;
-        int pixels;
-        bool bold;
-    };
-    const Case cases[] = {
-        {"标签27", nullptr, {744, 121, 80, 24}, 12, true}, // window control over the group
-        {"按钮10", nullptr, {759, 184, 136, 32}, 12, false},
-        {"长", "分组框2", {209, 22, 64, 24}, 16, false},
-        {"报价", "分组框2", {210, 189, 64, 24}, 16, true},
-        {"标签18", "分组框1", {8, 120, 72, 24}, 12, true},
-        {"成本", "分组框1", {88, 119, 64, 24}, 14, false},
-        {"按钮2", "分组框1", {304, 305, 136, 32}, 12, false}, // one pixel above its row
-        {"分组框1", nullptr, {455, 4, 448, 436}, 14, true},
-        {"简单超文本框2", nullptr, {6, 333, 440, 107}, 12, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget *w = control(c.name);
+    // Every control where the table puts it, in its container, in its font.
+    for (const ControlRow &row : window_layout()) {
+        if (row.kind == Kind::Timer)
+            continue;
+        SCOPED_TRACE(row.name);
+        QWidget *w = control(row.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget(), c.parent ? control(c.parent) : window.get());
-        EXPECT_EQ(w->geometry(), c.geometry);
-        EXPECT_EQ(w->font().pixelSize(), c.pixels);
-        EXPECT_EQ(w->font().bold(), c.bold);
+        EXPECT_EQ(w->parentWidget(), row.container ? control(row.container) : window.get());
+        if (row.look != Look::Scrolling) { // the link bar is placed when the window is built
+            EXPECT_EQ(w->geometry(), QRect(row.left, row.top, row.width, row.height));
+        }
+        EXPECT_EQ(w->font().pixelSize(), font_of(row.font).pixels);
+        EXPECT_EQ(w->font().bold(), font_of(row.font).bold);
     }
     // Drawn above the results group.
     EXPECT_EQ(window->childAt(QPoint(750, 130)), control("标签27"));
