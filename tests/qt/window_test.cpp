@@ -178,7 +178,7 @@ TEST_F(WindowTest, CalculatorButtonStartsOneCalculatorPerClickAndFailsSilently)
     EXPECT_TRUE(window->isActiveWindow());
 }
 
-TEST_F(WindowTest, LayoutSpotChecks)
+TEST_F(WindowTest, LayoutAsTheTableSays)
 {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tolvenar Parvelo V" PARVELO_VERSION));
     EXPECT_FALSE(window->windowIcon().isNull());
