@@ -286,9 +286,15 @@ TEST_F(WindowTest, ScreenReadersReadTheNotesAndPressTheLinks)
 
 TEST_F(WindowTest, LongResultShowsItsBeginning)
 {
-    window->write("总价", "123456789012.3456");
-    EXPECT_EQ(edit("总价")->cursorPosition(), 0);
-    EXPECT_EQ(window->read("总价"), "123456789012.3456");
+    const fakes::LongResultCase &c = fakes::long_result;
+    for (const auto &[name, text] : c.inputs) {
+        edit(name.c_str())->setFocus();
+        QTest::keyClicks(edit(name.c_str()), QString::fromStdString(text));
+    }
+    QTest::mouseClick(control(c.button), Qt::LeftButton);
+    QLineEdit *result = edit(c.field);
+    ASSERT_GT(result->fontMetrics().horizontalAdvance(result->text()), result->width());
+    EXPECT_EQ(result->cursorPosition(), 0);
     edit("其它费用")->setText(u"  12.5  "_s);
     EXPECT_EQ(window->read("其它费用"), "  12.5  ");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace parvelo::fakes {
@@ -45,6 +46,18 @@ inline const std::vector<TabEntryCase> tab_entries = {
     {"按钮3", true, "板长"},
     {"电源块数", true, "长"},
 };
+
+// A result longer than its box, from what is typed and the button pressed: the box shows
+// the result's beginning.
+struct LongResultCase
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const char *button;
+    const char *field;
+};
+
+inline const LongResultCase long_result
+    = {{{"长", "5"}, {"高", "2"}, {"报价", "123456789012"}}, "按钮1", "总价"};
 
 // A press on the link bar held still at the window's left edge, where its first label
 // "官方主页" is drawn at x 13..60 and the second from x 85; the presses lie far apart,

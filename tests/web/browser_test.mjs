@@ -153,6 +153,17 @@ describe('desktop screen', () => {
       }
     });
 
+  test('a result longer than its box shows its beginning', limit, async () => {
+    const c = cases.longResult;
+    for (const [name, text] of Object.entries(c.inputs)) {
+      await page.click(`#c-${name}`);
+      await page.keyboard.type(text);
+    }
+    await page.click(`#c-${c.button}`);
+    const box = await page.$eval(`#c-${c.field}`, (e) => [e.scrollWidth > e.clientWidth, e.scrollLeft]);
+    assert.deepEqual(box, [true, 0]);
+  });
+
   test('both worked examples, typed and clicked', limit, async () => {
     for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.click(s));
   });

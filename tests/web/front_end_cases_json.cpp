@@ -41,6 +41,8 @@ int main()
         out += "]},";
     }
     out.back() = ']';
+    out += ",\"longResult\":{\"button\":" + json_string(long_result.button) + ",\"field\":"
+           + json_string(long_result.field) + ",\"inputs\":" + object_of(long_result.inputs) + "}";
     out += ",\"tabEntries\":[";
     for (const TabEntryCase &entry : tab_entries)
         out += "{\"from\":" + json_string(entry.from) + ",\"forward\":"

@@ -62,6 +62,21 @@ TEST_F(Win32Window, AnEditBoxEnteredByTabHasItsTextSelected)
     }
 }
 
+TEST_F(Win32Window, LongResultShowsItsBeginning)
+{
+    const fakes::LongResultCase &c = fakes::long_result;
+    for (const auto &[name, typed] : c.inputs) {
+        click_on(name.c_str());
+        type_text(typed);
+    }
+    click_on(c.button);
+    const HWND result = control(c.field);
+    ASSERT_GT(text(c.field).size(), 12u);
+    // The character just inside the box's left edge is the first.
+    const LRESULT at = SendMessageW(result, EM_CHARFROMPOS, 0, MAKELPARAM(3, 10));
+    EXPECT_EQ(LOWORD(at), 0);
+}
+
 TEST_F(Win32Window, TabFollowsTheFixedOrderAndWraps)
 {
     EXPECT_EQ(focus(), "按钮1");
