@@ -1,7 +1,7 @@
 // Conversions beside their C library counterparts on the same inputs, and one whole
 // estimate run against an in-memory set of fields.
 #include "estimate.h"
-#include "fake_window.h"
+#include "null_window.h"
 #include "presets.h"
 #include "text.h"
 

@@ -2,7 +2,7 @@
 // result fields, once each, in their order, and never an input field.
 #include "check.h"
 #include "estimate.h"
-#include "fake_fields.h"
+#include "null_fields.h"
 #include "presets.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // the segments come from the text in order, the timers always start, the bar's width is
 // what its links claim.
 #include "check.h"
-#include "fake_link_bar.h"
 #include "link_bar.h"
+#include "null_link_bar.h"
 #include "text.h"
 
 #include <vector>

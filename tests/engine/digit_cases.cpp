@@ -5,7 +5,7 @@
 // each library's own. Texts are whole UTF-8 characters, as a field holds them.
 #include "bit_cast.h"
 #include "estimate.h"
-#include "fake_window.h"
+#include "null_window.h"
 #include "presets.h"
 #include "text.h"
 

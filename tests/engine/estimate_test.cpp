@@ -1,6 +1,6 @@
 #include "bit_cast.h"
 #include "estimate.h"
-#include "fake_fields.h"
+#include "null_fields.h"
 #include "presets.h"
 #include "worked_examples.h"
 

@@ -1,7 +1,7 @@
 #include "estimate.h"
 #include "events.h"
-#include "fake_window.h"
 #include "layout.h"
+#include "null_window.h"
 #include "presets.h"
 
 #include <gtest/gtest.h>

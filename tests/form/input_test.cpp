@@ -1,5 +1,5 @@
-#include "fake_window.h"
 #include "input.h"
+#include "null_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fake_window.h"
+#include "null_window.h"
 #include "open_window.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "fake_link_bar.h"
 #include "link_bar.h"
 #include "links.h"
+#include "null_link_bar.h"
 
 #include <gtest/gtest.h>
 

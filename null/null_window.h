@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fake_fields.h"
-#include "fake_link_bar.h"
 #include "layout.h"
+#include "null_fields.h"
+#include "null_link_bar.h"
 #include "recording_platform.h"
 #include "window_host.h"
 
