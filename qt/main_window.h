@@ -41,7 +41,7 @@ public:
 
     // LinkBarHost
     // The layout's size, whatever size a window manager forces on the window.
-    Size client_size() const override { return {client_width, client_height}; }
+    Size client_size() const override { return {width(), height()}; }
     Rect window_frame() const override;
     Rect control_rect(std::string_view control) const override;
     void set_control_rect(std::string_view control, Rect rect) override;
