@@ -38,7 +38,7 @@ using K = Kind;
 constexpr Look plain = Look::Plain, centred = Look::Centred, dashed = Look::Separator,
                bordered = Look::Bordered, scrolling = Look::Scrolling;
 
-constexpr std::array<ControlRow, 71> controls = {{
+constexpr std::array<ControlRow, 55> fixed_rows = {{
     // Top left of the window.
     {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
@@ -103,27 +103,54 @@ constexpr std::array<ControlRow, 71> controls = {{
     {K::Timer, "时钟1", results, 336, 148, 32, 24, ""},
     {K::Timer, "时钟2", results, 376, 148, 40, 24, ""},
 
-    // Preset buttons: three columns by frame profile, five rows by board type.
-    {K::Button, "按钮14", results, 8, 220, 136, 32, preset_caption("按钮14"), default_colour,
-     song12},
-    {K::Button, "按钮15", results, 160, 220, 136, 32, preset_caption("按钮15")},
-    {K::Button, "按钮16", results, 304, 220, 136, 32, preset_caption("按钮16")},
-    {K::Button, "按钮11", results, 8, 262, 136, 32, preset_caption("按钮11")},
-    {K::Button, "按钮12", results, 160, 262, 136, 32, preset_caption("按钮12")},
-    {K::Button, "按钮13", results, 304, 262, 136, 32, preset_caption("按钮13")},
-    {K::Button, "按钮1", results, 8, 306, 136, 32, preset_caption("按钮1"), default_colour, song12},
-    {K::Button, "按钮3", results, 160, 306, 136, 32, preset_caption("按钮3")},
-    {K::Button, "按钮2", results, 304, 305, 136, 32, preset_caption("按钮2")},
-    {K::Button, "按钮4", results, 8, 347, 136, 32, preset_caption("按钮4")},
-    {K::Button, "按钮5", results, 160, 347, 136, 32, preset_caption("按钮5")},
-    {K::Button, "按钮6", results, 304, 347, 136, 32, preset_caption("按钮6")},
-    {K::Button, "按钮7", results, 8, 391, 136, 32, preset_caption("按钮7")},
-    {K::Button, "按钮8", results, 160, 390, 136, 32, preset_caption("按钮8")},
-    {K::Button, "按钮9", results, 304, 389, 136, 32, preset_caption("按钮9")},
-
-    // Bottom of the window: the link bar, placed and filled when the window is created.
-    {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling},
 }};
+
+// Where each preset's button stands, in creation order: three columns by frame profile, five
+// rows by board type. What it is called and what it computes are the preset table's.
+struct PresetPlace
+{
+    const char *button;
+    int left, top;
+    StoredFont font = {};
+};
+constexpr PresetPlace preset_places[] = {
+    {"按钮14", 8, 220, song12}, {"按钮15", 160, 220}, {"按钮16", 304, 220},
+    {"按钮11", 8, 262},         {"按钮12", 160, 262}, {"按钮13", 304, 262},
+    {"按钮1", 8, 306, song12},  {"按钮3", 160, 306},  {"按钮2", 304, 305},
+    {"按钮4", 8, 347},          {"按钮5", 160, 347},  {"按钮6", 304, 347},
+    {"按钮7", 8, 391},          {"按钮8", 160, 390},  {"按钮9", 304, 389},
+};
+
+constexpr ControlRow preset_button(const PresetPlace &p)
+{
+    return {Kind::Button,   p.button, results, p.left, p.top, 136, 32, preset_caption(p.button),
+            default_colour, p.font};
+}
+static_assert(std::all_of(board_preset_table.begin(), board_preset_table.end(),
+                          [](const BoardPreset &preset) {
+                              return std::any_of(
+                                  std::begin(preset_places), std::end(preset_places),
+                                  [&](const PresetPlace &p) { return preset.button == p.button; });
+                          }),
+              "every preset has its button");
+
+// Bottom of the window: the link bar, placed and filled when the window is created.
+constexpr ControlRow link_bar_row
+    = {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling};
+
+// Every control, in creation order (later ones draw above): the fixed rows, the preset
+// buttons, the link bar.
+constexpr std::array<ControlRow, 71> controls = [] {
+    std::array<ControlRow, 71> all{};
+    std::size_t i = 0;
+    for (const ControlRow &row : fixed_rows)
+        all[i++] = row;
+    for (const PresetPlace &p : preset_places)
+        all[i++] = preset_button(p);
+    all[i++] = link_bar_row;
+    return all;
+}();
+static_assert(fixed_rows.size() + std::size(preset_places) + 1 == controls.size());
 
 constexpr std::array<const char *, 37> tabs
     = {"按钮1",    "按钮2",        "按钮3",  "板长",   "板高",   "整屏面积", "整屏长",
