@@ -92,7 +92,8 @@ wasm: deps
 web-serve: web
 	@scripts/web-serve $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
-# The page as a zip for any static web server: $(WEB_BUILD)/parvelo-<version>-web.zip.
+# The page as a zip for any web server, with nginx, Apache and static-host configurations:
+# $(WEB_BUILD)/parvelo-<version>-web.zip.
 web-package: web
 	@cmake --build $(WEB_BUILD) --target web_package
 	@ls $(WEB_BUILD)/parvelo-*-web.zip
