@@ -3,8 +3,19 @@
 // the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
 
-// The browser's names of the core's keys, where they differ from the core's own.
+// The browser's names of the core's keys, where they differ from the core's own, and the
+// old key codes of an engine that names none (WebKit's Shift+Tab is "Unidentified").
 const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
+const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 37: 'Left', 38: 'Up', 39: 'Right', 40: 'Down' };
+
+// The key by what it means: its name, else its place on the keyboard, else its code.
+function keyName(event) {
+  for (const name of [event.key, event.code]) {
+    if (name && name !== 'Unidentified' && (page.keys.includes(name) || name in browserKeys))
+      return browserKeys[name] ?? name;
+  }
+  return keyCodes[event.keyCode] ?? 'Other';
+}
 const wide = matchMedia('(min-width: 920px)');
 
 const elements = new Map(); // control name -> element
@@ -220,8 +231,7 @@ function arrange(desktop) {
 
 function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
-  const index = page.keys.indexOf(browserKeys[event.key] ?? event.key);
-  const key = index >= 0 && page.keys[index] !== 'Other' ? index : page.keys.indexOf('Other');
+  const key = page.keys.indexOf(keyName(event));
   if (call('parvelo_key', key, event.shiftKey, event.ctrlKey, event.altKey))
     event.preventDefault();
 }

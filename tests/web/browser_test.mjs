@@ -189,6 +189,18 @@ describe('desktop screen', () => {
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), '简单超文本框2');
   });
 
+  test('keys by meaning: a Shift+Tab named only by its place goes back, as WebKit sends it', limit,
+    async () => {
+      await page.focus('#c-高');
+      const sent = (init) =>
+        page.evaluate((i) => {
+          document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, ...i }));
+          return document.activeElement.dataset.control;
+        }, init);
+      assert.equal(await sent({ key: 'Unidentified', code: 'Tab', shiftKey: true }), '长');
+      assert.equal(await sent({ key: 'Unidentified', code: '', keyCode: 9 }), '高');
+    });
+
   test('a screen reader names each control as the core says', limit, async () => {
     for (const [name, said] of spokenNames)
       assert.equal(await accessibleName(page, name), said, name);
