@@ -32,6 +32,17 @@ export function launchChromium(puppeteer, profile, extraArgs = []) {
   });
 }
 
+// Debian's Firefox ESR through the same puppeteer-core, over WebDriver BiDi.
+export function launchFirefox(puppeteer, profile) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.PARVELO_FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: { 'app.update.enabled': false, 'browser.shell.checkDefaultBrowser': false },
+  });
+}
+
 // scripts/web-serve on a free port: the server's process and the address it printed.
 export async function serveSite(folder) {
   const script = fileURLToPath(new URL('../../scripts/web-serve', import.meta.url));

@@ -1,18 +1,22 @@
-// The web page in Debian's Chromium, as a user meets it: on a desktop screen and on a
-// phone, typed and clicked, tabbed through, hovered, offline, and checked for access.
-//   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json PARVELO_NODE_MODULES=… node --test
+// The web page in Debian's Chromium or Firefox, as a user meets it: on a desktop screen and
+// on a phone, typed and clicked, tabbed through, hovered, offline, and checked for access.
+//   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json PARVELO_NODE_MODULES=…
+//   [PARVELO_ENGINE=chromium|firefox] node --test
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, serveSite, webModules } from '../support/chromium.mjs';
+import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
 const require = webModules(process.env.PARVELO_NODE_MODULES);
 const puppeteer = require('puppeteer-core');
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
 const limit = { timeout: 60000 };
+const engine = process.env.PARVELO_ENGINE ?? 'chromium';
+// What only Chromium's own protocol tells: the accessibility tree, installability.
+const chromiumOnly = { ...limit, skip: engine !== 'chromium' && 'asked of Chromium alone' };
 
 let server;
 let address;
@@ -43,7 +47,7 @@ function countTicks() {
 
 async function openPage(viewport) {
   const page = await browser.newPage();
-  page.on('console', (m) => m.type() === 'error' && problems.push(`${m.text()} ${m.location().url ?? ''}`));
+  page.on('console', (m) => problems.push(`${m.type()}: ${m.text()} ${m.location().url ?? ''}`));
   page.on('pageerror', (e) => problems.push(String(e)));
   // The page loads nothing from elsewhere (a link pressed is a navigation, not a load).
   page.on('request', (r) => {
@@ -125,7 +129,9 @@ before(async () => {
   site = join(profile, 'site');
   cpSync(process.env.PARVELO_SITE, site, { recursive: true });
   ({ server, address } = await serveSite(site));
-  browser = await launchChromium(puppeteer, join(profile, 'chromium'));
+  browser = engine === 'firefox'
+    ? await launchFirefox(puppeteer, join(profile, engine))
+    : await launchChromium(puppeteer, join(profile, engine));
 });
 
 after(async () => {
@@ -201,7 +207,7 @@ describe('desktop screen', () => {
       assert.equal(await sent({ key: 'Unidentified', code: '', keyCode: 9 }), '高');
     });
 
-  test('a screen reader names each control as the core says', limit, async () => {
+  test('a screen reader names each control as the core says', chromiumOnly, async () => {
     for (const [name, said] of spokenNames)
       assert.equal(await accessibleName(page, name), said, name);
   });
@@ -249,15 +255,23 @@ describe('desktop screen', () => {
       {}, held);
   });
 
+  // On a page of its own: the browser may then ask, in a dialog of its own, which program
+  // takes the link, and hold the page's input meanwhile.
   test('a messenger link goes to the system as a navigation; the page stays', limit, async () => {
+    const page = await openPage(desktop);
+    await fillAndPress(page, cases.workedExamples.at(-1), (s) => page.click(s));
     const before = page.url();
-    const asked = page.waitForRequest((request) => request.isNavigationRequest());
+    // Chromium reports the navigation it hands to the system; Firefox hands it on unseen.
+    const asked = engine === 'chromium' && page.waitForRequest((request) => request.isNavigationRequest());
     // As a screen reader activates a link: a click with no press before it.
     await page.$$eval('#c-简单超文本框1 .link', (links) =>
       links.find((l) => l.textContent.startsWith('QQ客服在线')).click());
-    assert.equal((await asked).url(), 'tencent://message/?uin=800012345&site=tolvenar.example&menu=yes');
+    if (asked)
+      assert.equal((await asked).url(), 'tencent://message/?uin=800012345&site=tolvenar.example&menu=yes');
+    await waitTicks(page, 2); // the page lives on
     assert.equal(page.url(), before);
     assert.equal(await field(page, '总价'), cases.workedExamples.at(-1).results['总价']);
+    await page.close();
   });
 
   test('a press on the banner opens its page once, a double click too', limit, async () => {
@@ -274,7 +288,7 @@ describe('desktop screen', () => {
     }
   });
 
-  test('Chromium finds the page installable', limit, async () => {
+  test('Chromium finds the page installable', chromiumOnly, async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
@@ -311,7 +325,7 @@ describe('phone', () => {
     assert.deepEqual(modes, ['decimal']);
   });
 
-  test('a screen reader names each control as the core says', limit, async () => {
+  test('a screen reader names each control as the core says', chromiumOnly, async () => {
     for (const [name, said] of spokenNames)
       assert.equal(await accessibleName(page, name), said, name);
   });
@@ -370,6 +384,6 @@ describe('without a network', () => {
   });
 });
 
-test('no page logged an error or loaded anything from elsewhere', () => {
+test('no page logged a message or loaded anything from elsewhere', () => {
   assert.deepEqual(problems, []);
 });
