@@ -25,7 +25,7 @@ JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 .PHONY: all deps deps-run deps-web deps-deb configure build program windows windows-package sanitize fuzz-build \
 	wasm web-serve web-package package run test test-linux test-package test-windows test-sanitize test-fuzz \
 	test-wasm test-web test-desktops check-linux check-desktops check-package check-windows \
-	check-sanitize check-fuzz check-wasm check-web check-web-firefox fuzz bench screenshot format clean
+	check-sanitize check-fuzz check-wasm check-web check-web-firefox check-web-webkit fuzz bench screenshot format clean
 
 all: build
 
@@ -170,9 +170,11 @@ check-wasm:
 check-web:
 	@scripts/check-web $(WEB_BUILD) chromium
 
-# The same suite in Firefox ESR.
+# The same suite in Firefox ESR; the shared cases in WebKitGTK.
 check-web-firefox:
 	@scripts/check-web $(WEB_BUILD) firefox
+check-web-webkit:
+	@scripts/check-web $(WEB_BUILD) webkit
 
 # A short run of every fuzzer, two at a time beside the suites (which pass with both cores
 # loaded); `make fuzz` runs them for FUZZ_SECONDS each.

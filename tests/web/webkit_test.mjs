@@ -1,0 +1,107 @@
+// The web page in Debian's WebKitGTK, the engine of the sellers' iPhones, through
+// WebKitWebDriver: the cases every front-end passes, typed and clicked as a user does.
+//   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json scripts/with-xvfb node --test …
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite } from '../support/chromium.mjs';
+import { launchWebKit } from '../support/webdriver.mjs';
+
+const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
+const limit = { timeout: 60000 };
+let server, address, page;
+
+const field = (name) => page.evaluate('return document.getElementById(arguments[0]).value', `c-${name}`);
+const focused = () => page.evaluate('return document.activeElement.dataset.control ?? ""');
+// Every message the page's script logs, kept where the suite can read it.
+const keepMessages = `
+  window.__messages = [];
+  for (const type of ['log', 'info', 'warn', 'error', 'debug'])
+    console[type] = (...args) => window.__messages.push(type + ': ' + args.join(' '));
+  addEventListener('error', (e) => window.__messages.push('error: ' + e.message));`;
+
+async function open() {
+  await page.goto(address);
+  await page.waitFor("return document.body.classList.contains('open')");
+  await page.evaluate(keepMessages);
+}
+
+async function typeInto(name, text) {
+  await page.click(`#c-${name}`);
+  await page.evaluate('document.activeElement.select()');
+  await page.press(text);
+}
+
+before(async () => {
+  ({ server, address } = await serveSite(process.env.PARVELO_SITE));
+  page = await launchWebKit();
+  await page.setSize(1100, 700); // the desktop window's layout
+  await open();
+});
+
+after(async () => {
+  await page?.close();
+  server?.kill();
+});
+
+test('both worked examples, typed and clicked', limit, async () => {
+  for (const example of cases.workedExamples) {
+    for (const [name, text] of Object.entries(example.inputs)) await typeInto(name, text);
+    await page.click(`#c-${example.button}`);
+    for (const [name, text] of Object.entries(example.results))
+      assert.equal(await field(name), text, `${example.button} ${name}`);
+  }
+});
+
+test('Tab and Shift+Tab follow the fixed order both ways', limit, async () => {
+  const hidden = await page.evaluate(
+    'return [...document.querySelectorAll("[data-control]")].filter((e) => e.hidden).map((e) => e.dataset.control)');
+  const order = JSON.parse(await page.evaluate('return document.getElementById("description").textContent'))
+    .tabs.filter((name) => !hidden.includes(name));
+  await page.click('#c-按钮1');
+  for (let i = 1; i <= order.length; ++i) {
+    await page.press('Tab');
+    assert.equal(await focused(), order[i % order.length], `Tab ${i}`);
+  }
+  for (let i = order.length - 1; i >= 0; --i) {
+    await page.press('+Shift', 'Tab');
+    assert.equal(await focused(), order[i], `Shift+Tab to ${i}`);
+  }
+});
+
+test('an edit box entered by Tab has its text selected: what is typed replaces it', limit, async () => {
+  for (const entry of cases.tabEntries) {
+    await page.evaluate('document.getElementById(arguments[0]).value = "12.5"', `c-${entry.to}`);
+    await page.click(`#c-${entry.from}`);
+    await (entry.forward ? page.press('Tab') : page.press('+Shift', 'Tab'));
+    assert.equal(await focused(), entry.to);
+    await page.press('7');
+    assert.equal(await field(entry.to), '7', entry.from);
+  }
+});
+
+test('a result longer than its box shows its beginning', limit, async () => {
+  const c = cases.longResult;
+  for (const [name, text] of Object.entries(c.inputs)) await typeInto(name, text);
+  await page.click(`#c-${c.button}`);
+  assert.deepEqual(
+    await page.evaluate('const e = document.getElementById(arguments[0]); return [e.scrollWidth > e.clientWidth, e.scrollLeft]', `c-${c.field}`),
+    [true, 0]);
+});
+
+test('the link bar moves 5 px a tick', limit, async () => {
+  const left = 'return parseInt(document.getElementById("c-简单超文本框1").style.getPropertyValue("--left"), 10)';
+  const start = await page.evaluate(left);
+  await page.waitFor(`${left} <= arguments[0] - 15`, 10000, start);
+  const lefts = [await page.evaluate(left)];
+  while (lefts.length < 3) {
+    await page.waitFor(`${left} !== arguments[0]`, 5000, lefts.at(-1));
+    lefts.push(await page.evaluate(left));
+  }
+  // Each step of 5 px (a slow machine may show two ticks at once).
+  for (let i = 1; i < lefts.length; ++i) assert.equal((lefts[i - 1] - lefts[i]) % 5, 0);
+});
+
+test('no script logged a message', limit, async () => {
+  assert.deepEqual(await page.evaluate('return window.__messages'), []);
+});
