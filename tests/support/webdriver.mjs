@@ -3,6 +3,43 @@
 // (scripts/with-xvfb).
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
+import { inflateSync } from 'node:zlib';
+
+// The pixels of a rectangle of an 8-bit RGB or RGBA PNG (as a driver's screenshot is), row
+// after row, four bytes a pixel: enough to tell whether something was drawn there.
+export function pngRegion(png, { left, top, width, height }) {
+  const w = png.readUInt32BE(16), h = png.readUInt32BE(20), type = png[25];
+  if (png[24] !== 8 || (type !== 2 && type !== 6)) throw new Error('not an 8-bit RGB(A) PNG');
+  const channels = type === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length; ) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('ascii', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const data = inflateSync(Buffer.concat(chunks));
+  const stride = w * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < h; ++y) {
+    const filter = data[y * (stride + 1)];
+    const row = Buffer.from(data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? row[x - channels] : 0, b = previous[x];
+      const c = x >= channels ? previous[x - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      row[x] = (row[x] + predicted) & 255;
+    }
+    rows.push(row);
+    previous = row;
+  }
+  const out = [];
+  for (let y = top; y < top + height; ++y)
+    for (let x = left; x < left + width; ++x)
+      for (let ch = 0; ch < 4; ++ch) out.push(ch < channels ? rows[y][x * channels + ch] : 255);
+  return Buffer.from(out);
+}
 
 const freePort = () =>
   new Promise((resolve, reject) => {
@@ -85,6 +122,16 @@ export async function launchWebKit() {
       await call('POST', `${s}/actions`, { actions: [{ type: 'key', id: 'keyboard', actions }] });
       await call('DELETE', `${s}/actions`);
     },
+    // An element's pixels, from a shot of the viewport.
+    async pixelsOf(css) {
+      const rect = await page.evaluate(
+        'const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round)',
+        { 'element-6066-11e4-a52e-4f735466cecf': await page.element(css) });
+      const [left, top, width, height] = rect;
+      return pngRegion(await page.screenshot(), { left, top, width, height });
+    },
+    // The viewport as a PNG.
+    screenshot: async () => Buffer.from(await call('GET', `${s}/screenshot`), 'base64'),
     async close() {
       await call('DELETE', s).catch(() => {});
       driver.kill();

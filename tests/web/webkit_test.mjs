@@ -35,13 +35,30 @@ async function typeInto(name, text) {
 before(async () => {
   ({ server, address } = await serveSite(process.env.PARVELO_SITE));
   page = await launchWebKit();
-  await page.setSize(1100, 700); // the desktop window's layout
+  await page.setSize(1280, 800); // the desktop window's layout
   await open();
 });
 
 after(async () => {
   await page?.close();
   server?.kill();
+});
+
+test('what is typed, and what the estimate writes, is drawn in its box', limit, async () => {
+  // A box's pixels change with its text: an engine that lays the text out of sight keeps
+  // them as they were. Shots after the page has drawn (two frames).
+  const drawn = 'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))';
+  const boxes = ['长', '总价'];
+  await page.evaluate(drawn);
+  const empty = [];
+  for (const name of boxes) empty.push(await page.pixelsOf(`#c-${name}`));
+  await typeInto('长', '5');
+  await typeInto('高', '2');
+  await typeInto('报价', '800');
+  await page.click('#c-按钮1');
+  await page.evaluate(drawn);
+  for (const [i, name] of boxes.entries())
+    assert.ok(!(await page.pixelsOf(`#c-${name}`)).equals(empty[i]), `${name}: its text is not drawn`);
 });
 
 test('both worked examples, typed and clicked', limit, async () => {
