@@ -11,10 +11,10 @@ const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 37: 'Left', 38: 'Up', 39
 // The key by what it means: its name, else its place on the keyboard, else its code.
 function keyName(event) {
   for (const name of [event.key, event.code]) {
-    if (name && name !== 'Unidentified' && (page.keys.includes(name) || name in browserKeys))
-      return browserKeys[name] ?? name;
+    if (name && name !== 'Unidentified' && (page.keys.includes(name) || Object.hasOwn(browserKeys, name)))
+      return Object.hasOwn(browserKeys, name) ? browserKeys[name] : name;
   }
-  return keyCodes[event.keyCode] ?? 'Other';
+  return Object.hasOwn(keyCodes, event.keyCode) ? keyCodes[event.keyCode] : 'Other';
 }
 const wide = matchMedia('(min-width: 920px)');
 
