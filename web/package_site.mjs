@@ -28,7 +28,7 @@ function hashName(name, referrers) {
   for (const file of referrers) replace(file, name, hashed);
   renamed.set(name, hashed);
 }
-hashName('parvelo.wasm', ['parvelo.js', 'index.html']);
+hashName('parvelo.wasm', ['parvelo.js', 'page.js']);
 hashName('parvelo.js', ['page.js', 'index.html']);
 hashName('song.woff2', ['page.css', 'index.html']);
 hashName('page.css', ['index.html']);

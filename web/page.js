@@ -3,6 +3,20 @@
 // the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
 
+// The program's code, asked for as soon as the page's script runs; the page hands it to the
+// module itself, so no engine asks for it twice (a preload goes unused in some).
+const code = fetch('parvelo.wasm', { credentials: 'same-origin' });
+async function instantiate(imports) {
+  const response = await code;
+  if (!response.ok) throw new Error(`parvelo.wasm: ${response.status}`);
+  try {
+    return (await WebAssembly.instantiateStreaming(response.clone(), imports)).instance;
+  } catch {
+    // A server that sends it under another type: compiled from its bytes.
+    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+  }
+}
+
 // The browser's names of the core's keys, where they differ from the core's own, and the
 // old key codes of an engine that names none (WebKit's Shift+Tab is "Unidentified").
 const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
@@ -199,7 +213,7 @@ function makeControl(row) {
   e.classList.add('control', row.look);
   e.style.setProperty('--colour', row.colour < 0 ? 'inherit' : hex(row.colour));
   e.style.setProperty('--font-size', `${row.font[0]}px`);
-  e.style.setProperty('--font-weight', row.font[1] ? '700' : '400');
+  e.classList.toggle('bold', row.font[1]);
   host.place(row.name, left, top, width, height);
 }
 
@@ -291,7 +305,16 @@ async function start() {
   document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
-  core = await createParvelo({ page: host, browser });
+  let failed;
+  const unloaded = new Promise((_, reject) => (failed = reject));
+  core = await Promise.race([unloaded, createParvelo({
+    page: host,
+    browser,
+    instantiateWasm(imports, receive) {
+      instantiate(imports).then((instance) => receive(instance), failed);
+      return {};
+    },
+  })]);
   call('parvelo_open');
 }
 

@@ -51,6 +51,11 @@ const freePort = () =>
     });
   });
 
+// Debian's WebKitGTK browser (of webkit2gtk-driver), in the folder of this machine's triplet.
+export const minibrowser =
+  process.env.PARVELO_MINIBROWSER ??
+  `/usr/lib/${process.arch === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
+
 const keys = { Shift: '\uE008', Tab: '\uE004', Control: '\uE009', Enter: '\uE007' };
 
 export async function launchWebKit() {
@@ -78,9 +83,8 @@ export async function launchWebKit() {
       await new Promise((r) => setTimeout(r, 100));
     }
   }
-  const binary = process.env.PARVELO_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
   const { sessionId } = await call('POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
+    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: minibrowser, args: ['--automation'] } } },
   });
   const s = `/session/${sessionId}`;
   const page = {

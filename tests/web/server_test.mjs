@@ -1,15 +1,17 @@
 // The packaged site through a real web server (scripts/check-servers starts it), in each
-// engine: a whole estimate, and on the first visit each file comes over the network once.
-// Prints the bytes each engine's first visit took.
+// engine: a whole estimate, and on the first visit each file comes over the network once,
+// and nothing on WebKit's console. Prints the bytes each engine's first visit took.
 //   PARVELO_ADDRESS=http://… PARVELO_ACCESS_LOG=… PARVELO_CASES=… PARVELO_NODE_MODULES=…
 //   scripts/with-xvfb node --test tests/web/server_test.mjs     (WebKit wants a display)
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchChromium, launchFirefox, webModules } from '../support/chromium.mjs';
-import { launchWebKit } from '../support/webdriver.mjs';
+import { launchWebKit, minibrowser } from '../support/webdriver.mjs';
 
 const puppeteer = webModules(process.env.PARVELO_NODE_MODULES)('puppeteer-core');
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
@@ -21,6 +23,21 @@ const controlled = `
   await navigator.serviceWorker.ready;
   if (!navigator.serviceWorker.controller)
     await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));`;
+
+// A file's path as the server logs it, for each file the service worker keeps.
+const keptFiles = async () => {
+  const worker = await (await fetch(new URL('sw.js', address))).text();
+  const list = worker.match(/const files = \[([^\]]*)\]/)[1];
+  return [...list.matchAll(/'([^']*)'/g)].map(([, file]) => new URL(file, address).pathname);
+};
+
+// Requests of the log, in order: [path, status, bytes].
+const requests = () =>
+  readFileSync(log, 'utf8')
+    .split('\n')
+    .map((line) => line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/))
+    .filter(Boolean)
+    .map(([, path, status, bytes]) => [path, status, Number(bytes)]);
 
 // Chromium and Firefox through puppeteer-core: what the page computed.
 async function visitWithPuppeteer(engine) {
@@ -71,30 +88,81 @@ async function visitWithWebKit() {
   }
 }
 
-// WebKitGTK still asks for files twice (its service worker does not take them from the
-// page's cache, and the wasm's preload goes unused): said, not yet held to.
-const sentOnce = { chromium: true, firefox: true, webkit: false };
-
-for (const engine of ['chromium', 'firefox', 'webkit']) {
-  const what = sentOnce[engine] ? 'each file sent once' : 'the files it asks for twice said';
-  test(`${engine}: a whole estimate through the server, ${what}`, limit, async () => {
-    writeFileSync(log, ''); // the server appends: only this visit's requests are in it
-    const results = engine === 'webkit' ? await visitWithWebKit() : await visitWithPuppeteer(engine);
-    assert.deepEqual(results, example.results);
-    // "GET /path HTTP/1.1" status bytes: the files sent whole (200), by path.
-    const sent = new Map();
-    let bytes = 0;
-    for (const line of readFileSync(log, 'utf8').split('\n')) {
-      const m = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/);
-      if (!m) continue;
-      bytes += Number(m[3]);
-      if (m[2] === '200') sent.set(m[1], (sent.get(m[1]) ?? 0) + 1);
+// WebKitGTK as a user runs it: its own profile, with the HTTP cache that the service worker
+// takes the page's files from (the WebDriver session is a private one, which has none), and
+// its console written out. Done when the service worker has asked again for every file it
+// keeps whose name carries no hash (those it takes from the cache are not asked for); nothing
+// is typed. What the console said, in order.
+async function visitWithWebKitProfile() {
+  const kept = (await keptFiles()).filter((path) => !/\.[0-9a-f]{10}\./.test(path));
+  writeFileSync(log, '');
+  const home = mkdtempSync(join(tmpdir(), 'parvelo-webkit-profile-'));
+  const xdg = Object.fromEntries(
+    ['CACHE', 'DATA', 'CONFIG'].map((kind) => [`XDG_${kind}_HOME`, join(home, kind.toLowerCase())]));
+  // Its console goes to the standard error, beside what GTK says.
+  const browser = spawn(minibrowser, ['--enable-write-console-messages-to-stdout=true', address],
+    { env: { ...process.env, HOME: home, ...xdg }, stdio: ['ignore', 'ignore', 'pipe'] });
+  let said = '';
+  browser.stderr.on('data', (chunk) => (said += chunk));
+  const end = Date.now() + 60000;
+  try {
+    for (;;) {
+      const asked = requests().map(([path]) => path);
+      const worker = asked.indexOf('/sw.js');
+      if (worker >= 0 && kept.every((path) => asked.indexOf(path, worker) > worker)) break;
+      if (browser.exitCode !== null || Date.now() > end)
+        throw new Error(`not every kept file asked for: ${asked.join(' ')}; console: ${said}`);
+      await new Promise((r) => setTimeout(r, 50));
     }
-    const twice = [...sent].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
-    if (sentOnce[engine]) assert.deepEqual(twice, []);
-    else if (twice.length) console.log(`${engine} asks twice for: ${twice.join(', ')}`);
-    for (const kind of ['wasm', 'js', 'css', 'woff2'])
-      assert.ok([...sent.keys()].some((p) => new RegExp(`\\.[0-9a-f]{10}\\.${kind}$`).test(p)), kind);
-    console.log(`first visit in ${engine}: ${bytes} bytes in ${sent.size} files`);
+    // WebKit tells of a preload left unused seconds after the load: the console is read
+    // for a while longer.
+    await new Promise((r) => setTimeout(r, 4000));
+  } finally {
+    browser.kill();
+    await once(browser, 'close');
+    rmSync(home, { recursive: true, force: true });
+  }
+  return said.split('\n').filter((line) => line.includes('CONSOLE'));
+}
+
+// What the log holds: the bytes sent, and each file sent whole (200) more than once. Every
+// kind of hashed file must be among them, or the count says nothing.
+function sentFiles() {
+  const sent = new Map();
+  let bytes = 0;
+  for (const [path, status, size] of requests()) {
+    bytes += size;
+    if (status === '200') sent.set(path, (sent.get(path) ?? 0) + 1);
+  }
+  for (const kind of ['wasm', 'js', 'css', 'woff2'])
+    assert.ok([...sent.keys()].some((p) => new RegExp(`\\.[0-9a-f]{10}\\.${kind}$`).test(p)), kind);
+  const twice = [...sent].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
+  return { bytes, files: sent.size, twice };
+}
+
+for (const engine of ['chromium', 'firefox']) {
+  test(`${engine}: a whole estimate through the server, each file sent once`, limit, async () => {
+    writeFileSync(log, ''); // the server appends: only this visit's requests are in it
+    assert.deepEqual(await visitWithPuppeteer(engine), example.results);
+    const { bytes, files, twice } = sentFiles();
+    assert.deepEqual(twice, []);
+    console.log(`first visit in ${engine}: ${bytes} bytes in ${files} files`);
   });
 }
+
+test('webkit: each file sent once, and nothing on its console', limit, async () => {
+  assert.deepEqual(await visitWithWebKitProfile(), []);
+  const { bytes, files, twice } = sentFiles();
+  assert.deepEqual(twice, []);
+  console.log(`first visit in webkit: ${bytes} bytes in ${files} files`);
+});
+
+// A private session keeps no HTTP cache: the service worker asks again for what the page
+// loaded. Its figure is said, not held to.
+test('webkit, a private session: a whole estimate through the server', limit, async () => {
+  writeFileSync(log, '');
+  assert.deepEqual(await visitWithWebKit(), example.results);
+  const { bytes, files, twice } = sentFiles();
+  console.log(`first visit in a private webkit session: ${bytes} bytes in ${files} files` +
+    (twice.length ? `; asked again: ${twice.join(', ')}` : ''));
+});
