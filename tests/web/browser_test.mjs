@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { captionsWiderThanTheirFont } from '../support/captions.mjs';
 import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
 const require = webModules(process.env.PARVELO_NODE_MODULES);
@@ -168,6 +169,11 @@ describe('desktop screen', () => {
     await page.click(`#c-${c.button}`);
     const box = await page.$eval(`#c-${c.field}`, (e) => [e.scrollWidth > e.clientWidth, e.scrollLeft]);
     assert.deepEqual(box, [true, 0]);
+  });
+
+  test('every caption is drawn as wide as its font says, whatever the engine', limit, async () => {
+    await page.evaluate(() => document.fonts.ready);
+    assert.deepEqual(await page.evaluate(captionsWiderThanTheirFont), []);
   });
 
   test('both worked examples, typed and clicked', limit, async () => {

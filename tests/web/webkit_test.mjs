@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveSite } from '../support/chromium.mjs';
 import { launchWebKit } from '../support/webdriver.mjs';
+import { captionsWiderThanTheirFont } from '../support/captions.mjs';
 
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
 const limit = { timeout: 60000 };
@@ -59,6 +60,11 @@ test('what is typed, and what the estimate writes, is drawn in its box', limit, 
   await page.evaluate(drawn);
   for (const [i, name] of boxes.entries())
     assert.ok(!(await page.pixelsOf(`#c-${name}`)).equals(empty[i]), `${name}: its text is not drawn`);
+});
+
+test('every caption is drawn as wide as its font says', limit, async () => {
+  await page.evaluate('return document.fonts.ready.then(() => true)');
+  assert.deepEqual(await page.evaluate(`return (${captionsWiderThanTheirFont})()`), []);
 });
 
 test('both worked examples, typed and clicked', limit, async () => {
