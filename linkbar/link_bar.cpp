@@ -25,12 +25,21 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
     return segments;
 }
 
+namespace {
+
+int bar_top(Size client)
+{
+    return truncate_to_integer(client.height - 20.0);
+}
+
+} // namespace
+
 void build_link_bar(LinkBarHost &host, std::string_view link_list)
 {
     Rect bar = host.control_rect(link_bar);
     const Size client = host.client_size();
     bar.left = client.width;
-    bar.top = truncate_to_integer(client.height - 20.0);
+    bar.top = bar_top(client);
 
     std::string html;
     int width = 0;
@@ -49,6 +58,16 @@ void build_link_bar(LinkBarHost &host, std::string_view link_list)
     host.set_content(link_bar, html);
     host.set_timer_period(scroll_timer, tick_period);
     host.set_timer_period(hover_timer, tick_period);
+}
+
+void fit_link_bar(LinkBarHost &host)
+{
+    Rect bar = host.control_rect(link_bar);
+    const Size client = host.client_size();
+    bar.top = bar_top(client);
+    if (bar.left > client.width)
+        bar.left = client.width;
+    host.set_control_rect(link_bar, bar);
 }
 
 void scroll_step(LinkBarHost &host)

@@ -43,6 +43,10 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
 // link list), starts both timers.
 void build_link_bar(LinkBarHost &host, std::string_view link_list);
 
+// The client area took another shape (a page between its layouts): the bar goes back on
+// the line above the bottom edge, and no further right than the right edge.
+void fit_link_bar(LinkBarHost &host);
+
 // One tick of the scroll timer: 5 px to the left, or back to the right edge once passed.
 void scroll_step(LinkBarHost &host);
 

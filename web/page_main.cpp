@@ -2,6 +2,7 @@
 // rules as the desktop front-ends hand theirs.
 #include "events.h"
 #include "input.h"
+#include "link_bar.h"
 #include "open_window.h"
 #include "page_host.h"
 
@@ -57,6 +58,14 @@ EMSCRIPTEN_KEEPALIVE int parvelo_key(int key, int shift, int ctrl, int alt)
     if (key < 0 || key > static_cast<int>(Key::Other))
         key = static_cast<int>(Key::Other);
     return key_press(*window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+}
+
+// The page changed between its layouts: what the core placed by the client area's shape
+// follows it.
+EMSCRIPTEN_KEEPALIVE void parvelo_relayout()
+{
+    if (window)
+        fit_link_bar(*window);
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_deactivated()

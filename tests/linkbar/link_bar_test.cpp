@@ -110,6 +110,31 @@ TEST(BuildLinkBar, LineCases)
     }
 }
 
+TEST(FitLinkBar, BackAboveTheBottomEdgeWithinTheWidth)
+{
+    struct Case
+    {
+        const char *what;
+        Size client;
+        Rect before;
+        Rect after;
+    };
+    const Case cases[] = {
+        {"narrow strip to the window", {910, 466}, {300, 28, 792, 16}, {300, 446, 792, 16}},
+        {"the window to a strip", {370, 48}, {300, 446, 792, 16}, {300, 28, 792, 16}},
+        {"beyond a narrower edge", {370, 48}, {910, 446, 792, 16}, {370, 28, 792, 16}},
+        {"passed the left edge", {910, 466}, {-800, 28, 792, 16}, {-800, 446, 792, 16}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        host.client = c.client;
+        host.bar() = c.before;
+        fit_link_bar(host);
+        EXPECT_EQ(host.bar(), c.after);
+    }
+}
+
 TEST(ScrollStep, FullCycleAndEmptyBar)
 {
     for (const int width : {792, 0, 3}) {
