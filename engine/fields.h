@@ -55,4 +55,16 @@ static_assert(std::count_if(field_table.begin(), field_table.end(),
                   == 8,
               "eight inputs, eleven results");
 
+// The two figures a seller reads out first: what the screen costs, and its price.
+inline constexpr std::array<std::string_view, 2> headline_fields{"成本", "总价"};
+static_assert(std::all_of(headline_fields.begin(), headline_fields.end(),
+                          [](std::string_view key) {
+                              return std::any_of(
+                                  field_table.begin(), field_table.end(),
+                                  [&](const FieldInfo &f) {
+                                      return f.key == key && f.kind == FieldKind::Result;
+                                  });
+                          }),
+              "the headline is of results");
+
 } // namespace parvelo

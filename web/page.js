@@ -30,9 +30,18 @@ function keyName(event) {
   }
   return Object.hasOwn(keyCodes, event.keyCode) ? keyCodes[event.keyCode] : 'Other';
 }
+// The desktop window wants room for it and no finger for a pointer: touch screens of any
+// size (landscape phones, tablets) get the layout made for the hand.
 const wide = matchMedia('(min-width: 920px)');
+const touch = matchMedia('(pointer: coarse)');
+const desktopScreen = () => wide.matches && !touch.matches;
 
 const elements = new Map(); // control name -> element
+// In the hand layout a result is read, not typed: an output that wraps stands in for its
+// edit box, and the headline figures stay in sight at the foot of the screen.
+const outputs = new Map(); // result field -> output
+const headline = new Map(); // headline field -> output
+let byKeyboard = false; // the focus moves by a key: the page scrolls to it
 const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
 const page = JSON.parse(document.getElementById('description').textContent);
@@ -61,6 +70,7 @@ const host = {
     if (!edit) return;
     edit.value = text;
     edit.scrollLeft = 0; // a long text shows its beginning
+    for (const shown of [outputs.get(name), headline.get(name)]) if (shown) shown.value = text;
   },
   // Where the link bar is drawn, in page pixels: the left of what holds it, the bar's own
   // top, and the holder's size.
@@ -113,9 +123,11 @@ const host = {
     const e = elements.get(name);
     return !!e && !e.disabled && e.getClientRects().length > 0;
   },
+  // The page scrolls to a control that a key moved the focus to, never to the one the
+  // window starts with: it opens at its top.
   focus(name, selectText) {
     const e = elements.get(name);
-    e?.focus();
+    e?.focus({ preventScroll: !byKeyboard });
     if (selectText) e?.select?.();
   },
 };
@@ -167,11 +179,14 @@ function makeControl(row) {
   const [left, top, width, height] = row.rect;
   let e;
   switch (row.kind) {
-    case 'label':
-      e = element('div', 'label');
+    case 'label': {
+      const edit = page.controls.find((other) => other.namedBy === row.name);
+      e = element(edit ? 'label' : 'div', 'label');
+      if (edit) e.htmlFor = `c-${edit.name}`;
       e.textContent = row.text;
       if (!row.said) e.setAttribute('aria-hidden', 'true'); // a separator's line says nothing
       break;
+    }
     case 'edit':
       e = element('input', 'edit');
       e.type = 'text';
@@ -213,8 +228,32 @@ function makeControl(row) {
   e.classList.add('control', row.look);
   e.style.setProperty('--colour', row.colour < 0 ? 'inherit' : hex(row.colour));
   e.style.setProperty('--font-size', `${row.font[0]}px`);
+  e.style.setProperty('--font-rem', `${row.font[0] / 16}rem`);
   e.classList.toggle('bold', row.font[1]);
   host.place(row.name, left, top, width, height);
+  if (page.fields.some((f) => f.key === row.name && f.kind === 'result')) {
+    const shown = element('output', 'control result');
+    shown.id = e.id; // the one of the two in the page answers to the control's name
+    shown.dataset.control = row.name;
+    shown.setAttribute('aria-label', row.said);
+    shown.style.setProperty('--colour', e.style.getPropertyValue('--colour'));
+    shown.style.setProperty('--font-rem', `${row.font[0] / 16}rem`);
+    outputs.set(row.name, shown);
+  }
+}
+
+// The headline figures, each with its name and unit, for the foot of the hand layout.
+function makeSummary() {
+  const summary = document.getElementById('summary');
+  for (const key of page.headline) {
+    const field = page.fields.find((f) => f.key === key);
+    const figure = element('p', 'figure', summary);
+    element('span', 'name', figure).textContent = field.label;
+    const value = element('output', 'value', figure);
+    value.setAttribute('aria-label', field.label);
+    element('span', 'unit', figure).textContent = field.unit;
+    headline.set(key, value);
+  }
 }
 
 // The desktop window: every control in its container, in the table's order (later ones
@@ -222,6 +261,9 @@ function makeControl(row) {
 function arrange(desktop) {
   const client = document.getElementById('client');
   const hand = document.getElementById('hand');
+  // Moving an element takes its focus: the field being typed in keeps it, and its caret.
+  const active = document.activeElement?.closest?.('[data-control]');
+  const selection = active?.matches('input') ? [active.selectionStart, active.selectionEnd] : null;
   if (desktop) {
     for (const row of page.controls) {
       const e = elements.get(row.name);
@@ -234,20 +276,49 @@ function arrange(desktop) {
         const row = element('div', 'row');
         row.classList.add(`of-${names.length}`);
         if (names.includes(page.bar)) row.classList.add('strip');
-        for (const name of names) row.append(elements.get(name));
+        for (const name of names) row.append(outputs.get(name) ?? elements.get(name));
         return row;
       })
     );
   }
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
+  // A phone's keypad offers "next" on every field but the last, which is "done".
+  const fields = [...hand.querySelectorAll('input.edit')];
+  for (const [i, field] of [...document.querySelectorAll('input.edit')].entries())
+    field.enterKeyHint = desktop ? '' : i === fields.length - 1 ? 'done' : 'next';
+  if (active?.isConnected && active.getClientRects().length) {
+    active.focus({ preventScroll: true });
+    if (selection) active.setSelectionRange(...selection);
+  }
+  call('parvelo_relayout');
+}
+
+// Enter in a field of the hand layout goes on to the next one, as its keypad says.
+function enterNext(event) {
+  const fields = [...document.querySelectorAll('#hand input.edit')];
+  const at = fields.indexOf(event.target);
+  if (at < 0) return false;
+  if (at + 1 < fields.length) fields[at + 1].focus();
+  else event.target.blur();
+  return true;
 }
 
 function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
-  const key = page.keys.indexOf(keyName(event));
-  if (call('parvelo_key', key, event.shiftKey, event.ctrlKey, event.altKey))
+  document.body.classList.add('keys');
+  const name = keyName(event);
+  if (name === 'Enter' && document.body.classList.contains('hand') && enterNext(event)) {
     event.preventDefault();
+    return;
+  }
+  byKeyboard = true;
+  try {
+    if (call('parvelo_key', page.keys.indexOf(name), event.shiftKey, event.ctrlKey, event.altKey))
+      event.preventDefault();
+  } finally {
+    byKeyboard = false;
+  }
 }
 
 function mouseDown(event) {
@@ -273,6 +344,9 @@ function click(event) {
         Number(link.dataset.link));
     return;
   }
+  // The desktop window's captions are only text: a click on one moves no focus.
+  if (event.target.closest('label') && document.body.classList.contains('desktop'))
+    event.preventDefault();
   const button = event.target.closest('button[data-control]');
   if (button) call('parvelo_click', button.dataset.control);
 }
@@ -295,13 +369,15 @@ async function start() {
   frame.style.setProperty('--outer-width', `${page.outer[0]}px`);
   frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
   for (const row of page.controls) makeControl(row);
-  arrange(wide.matches);
-  wide.addEventListener('change', () => arrange(wide.matches));
+  makeSummary();
+  arrange(desktopScreen());
+  for (const query of [wide, touch]) query.addEventListener('change', () => arrange(desktopScreen()));
   document.addEventListener('keydown', keyDown);
   document.addEventListener('mousedown', mouseDown);
   document.addEventListener('click', click);
   addEventListener('pointermove', trackPointer, { passive: true });
   addEventListener('pointerdown', trackPointer, { passive: true });
+  addEventListener('pointerdown', () => document.body.classList.remove('keys'), { passive: true });
   document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));

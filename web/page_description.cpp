@@ -123,6 +123,10 @@ std::string page_description()
                + ",\"unit\":" + json_string(field.unit) + ",\"kind\":\""
                + (field.kind == FieldKind::Input ? "input" : "result") + "\"},";
     out.back() = ']';
+    out += ",\"headline\":[";
+    for (const std::string_view key : headline_fields)
+        out += json_string(key) + ',';
+    out.back() = ']';
     return out + '}';
 }
 

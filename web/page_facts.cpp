@@ -2,10 +2,12 @@
 //   parvelo_page_facts texts         every text the window can show, so that the page's
 //                                    font is cut to those characters: the layout's texts,
 //                                    the title, the notes, the link labels, the banner's
-//                                    name, and the printable ASCII anyone may type
+//                                    name, the fields' names and units, and the
+//                                    printable ASCII anyone may type
 //   parvelo_page_facts description   the window's description, for the page to build its
 //                                    elements from before the program has loaded
 #include "events.h"
+#include "fields.h"
 #include "layout.h"
 #include "links.h"
 #include "page_description.h"
@@ -27,6 +29,8 @@ int main(int argc, char **argv)
         out += usage_notes;
         out += shipped_link_list();
         out += banner_title;
+        for (const FieldInfo &field : field_table)
+            out.append(field.label).append(field.unit);
         for (char c = ' '; c <= '~'; ++c)
             out += c;
     } else if (what == "description") {

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
+import { captionsBrokenInWords, inSight, resultsCut } from '../support/hand_checks.mjs';
 import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
 const require = webModules(process.env.PARVELO_NODE_MODULES);
@@ -17,7 +18,9 @@ const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
 const limit = { timeout: 60000 };
 const engine = process.env.PARVELO_ENGINE ?? 'chromium';
 // What only Chromium's own protocol tells: the accessibility tree, installability.
+// What it alone emulates: a touch screen's pointer.
 const chromiumOnly = { ...limit, skip: engine !== 'chromium' && 'asked of Chromium alone' };
+const touchScreens = { ...limit, skip: engine !== 'chromium' && 'a touch pointer is emulated by Chromium alone' };
 
 let server;
 let address;
@@ -302,13 +305,137 @@ describe('desktop screen', () => {
   });
 });
 
+// Phones upright and on their side, as sellers hold them.
+const phones = [
+  { width: 360, height: 640 },
+  { width: 375, height: 667 },
+  { width: 844, height: 390 },
+];
+
+// A tap on a control brought to the middle of the screen, clear of the figures kept at
+// its foot, as a thumb taps what it sees.
+const tapOn = (page) => async (selector) => {
+  await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+  await page.tap(selector);
+};
+
+async function typeTapped(page, name, text) {
+  await tapOn(page)(`#c-${name}`);
+  await page.$eval(`#c-${name}`, (e) => e.select());
+  await page.keyboard.type(text);
+}
+
 describe('phone', () => {
   let page;
   before(async () => (page = await openPage(phone)));
   after(async () => page.close());
 
+  test('opens at its top with no focus ring; a tapped preset brings cost and price in sight', limit,
+    async () => {
+      const example = cases.workedExamples[0];
+      for (const size of phones) {
+        const p = await openPage({ ...phone, ...size });
+        try {
+          const at = `${size.width}x${size.height}`;
+          const start = await p.evaluate(inSight);
+          assert.equal(start.scrolled, 0, at);
+          assert.equal(start.ring, false, at);
+          for (const [name, text] of Object.entries(example.inputs)) await typeTapped(p, name, text);
+          await tapOn(p)(`#c-${example.button}`);
+          const keys = await p.$eval('#description', (e) => JSON.parse(e.textContent).headline);
+          assert.deepEqual((await p.evaluate(inSight)).headline,
+            keys.map((key) => [example.results[key], true]), at);
+        } finally {
+          await p.close();
+        }
+      }
+    });
+
+  test('as it is, at 200 % zoom and with large text, every digit is in sight and no caption breaks in a word',
+    limit, async () => {
+      const c = cases.longResult;
+      // 200 % zoom: half as many CSS pixels across; large text: the reader's own root size.
+      for (const [size, rootSize] of [[{ width: 360, height: 640 }, ''], [{ width: 180, height: 320 }, ''],
+        [{ width: 360, height: 640 }, '200%']]) {
+        const p = await openPage({ ...phone, ...size });
+        try {
+          const at = `${size.width}x${size.height} ${rootSize}`;
+          await p.evaluate((r) => (document.documentElement.style.fontSize = r), rootSize);
+          for (const [name, text] of Object.entries(c.inputs)) await typeTapped(p, name, text);
+          await tapOn(p)(`#c-${c.button}`);
+          assert.deepEqual(await p.evaluate(resultsCut), [], at);
+          assert.deepEqual(await p.evaluate(captionsBrokenInWords), [], at);
+          assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= innerWidth), at);
+        } finally {
+          await p.close();
+        }
+      }
+    });
+
+  test('results are read, not typed; every field has a visible label, a decimal keypad, and an Enter that goes on',
+    limit, async () => {
+      const results = await page.$$eval('#hand [data-control]', (all) =>
+        all.filter((e) => e.tagName === 'OUTPUT').map((e) => e.dataset.control));
+      const described = await page.$eval('#description', (e) => JSON.parse(e.textContent).fields);
+      const of = (kind) => described.filter((f) => f.kind === kind).map((f) => f.key).sort();
+      assert.deepEqual(results.sort(), of('result'));
+      const fields = await page.$$eval('#hand input', (inputs) => inputs.map((i) => ({
+        name: i.dataset.control,
+        labelled: i.labels.length === 1 && i.labels[0].getClientRects().length > 0,
+        keypad: i.inputMode,
+        enter: i.enterKeyHint,
+      })));
+      assert.deepEqual(fields.map((f) => f.name).sort(), of('input'));
+      for (const [i, f] of fields.entries())
+        assert.deepEqual(f, { name: f.name, labelled: true, keypad: 'decimal',
+          enter: i === fields.length - 1 ? 'done' : 'next' });
+      await tapOn(page)(`#c-${fields[0].name}`);
+      for (const f of fields.slice(1)) {
+        await page.keyboard.press('Enter');
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.control), f.name);
+      }
+      await page.keyboard.press('Enter');
+      assert.ok(await page.evaluate(() => document.activeElement === document.body), 'the last one closes the keypad');
+    });
+
+  test('turned or widened, the field being typed in keeps its text and focus; wide, the link bar is where the core puts it',
+    limit, async () => {
+      const focused = (p) => p.evaluate(() => [document.activeElement.dataset.control, document.activeElement.value]);
+      // A phone turned on its side: the layout stays the hand's.
+      const p = await openPage({ ...phone, width: 360, height: 640 });
+      try {
+        await typeTapped(p, '高', '12');
+        await p.setViewport({ ...phone, width: 844, height: 390 });
+        assert.deepEqual(await focused(p), ['高', '12']);
+      } finally {
+        await p.close();
+      }
+      // A narrow browser window made wide: the window's layout, the bar back on its line.
+      const w = await openPage({ width: 600, height: 700 });
+      try {
+        await w.click('#c-高');
+        await w.keyboard.type('12');
+        await w.setViewport(desktop);
+        await w.waitForFunction(() => document.body.classList.contains('desktop'));
+        assert.deepEqual(await focused(w), ['高', '12']);
+        assert.equal(await w.$eval('#c-简单超文本框1', (e) => e.style.getPropertyValue('--top')), '446px');
+      } finally {
+        await w.close();
+      }
+    });
+
+  test('landscape phones and touch tablets get the layout for the hand, a mouse the window', touchScreens,
+    async () => {
+      for (const [size, layout] of [[{ ...phone, width: 932, height: 430 }, 'hand'],
+        [{ ...phone, width: 1024, height: 768, deviceScaleFactor: 1 }, 'hand'], [{ width: 1280, height: 800 }, 'desktop']]) {
+        await page.setViewport(size);
+        await page.waitForFunction((l) => document.body.classList.contains(l), { timeout: 5000 }, layout);
+      }
+      await page.setViewport(phone);
+    });
+
   test('both worked examples, tapped', limit, async () => {
-    for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.tap(s));
+    for (const example of cases.workedExamples) await fillAndPress(page, example, tapOn(page));
   });
 
   test('no sideways scrolling, at 390 and at 360 px', limit, async () => {

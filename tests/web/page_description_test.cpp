@@ -47,7 +47,8 @@ TEST(PageDescription, NamesControlsWithTheirCaptionsAndRows)
             R"("link":{"normal":{"colour":255,"underline":false},"hover":{"colour":255,"underline":true}},)"
             R"("keys":["Escape","Enter","Tab","Left","Right","Up","Down","Other"],)",
             R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input"},)",
-            R"({"key":"总价","label":"工程总价","unit":"元","kind":"result"}]})",
+            R"({"key":"总价","label":"工程总价","unit":"元","kind":"result"}],)"
+            R"("headline":["成本","总价"]})",
         }) {
         SCOPED_TRACE(part);
         EXPECT_NE(page.find(part), std::string::npos);

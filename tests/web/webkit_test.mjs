@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { serveSite } from '../support/chromium.mjs';
 import { launchWebKit } from '../support/webdriver.mjs';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
+import { captionsBrokenInWords, inSight, resultsCut } from '../support/hand_checks.mjs';
 
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
 const limit = { timeout: 60000 };
@@ -124,6 +125,44 @@ test('the link bar moves 5 px a tick', limit, async () => {
   // Each step of 5 px (a slow machine may show two ticks at once).
   for (let i = 1; i < lefts.length; ++i) assert.equal((lefts[i - 1] - lefts[i]) % 5, 0);
 });
+
+// A phone's screen: the window made as small, the page opened again in it.
+async function openAt(width, height) {
+  await page.setSize(width, height);
+  await page.waitFor('return innerWidth < 920');
+  await open();
+}
+
+// A tap on a control brought to the middle of the screen, clear of the figures at its foot.
+async function tap(name) {
+  await page.evaluate('document.getElementById(arguments[0]).scrollIntoView({ block: "center" })', `c-${name}`);
+  await page.click(`#c-${name}`);
+}
+
+test('on a phone: opens at its top, a tapped preset brings cost and price in sight, every digit shown',
+  limit, async () => {
+    const example = cases.workedExamples[0];
+    await openAt(360, 640);
+    try {
+      const start = await page.evaluate(`return (${inSight})()`);
+      assert.equal(start.scrolled, 0);
+      assert.equal(start.ring, false);
+      for (const [name, text] of Object.entries(example.inputs)) {
+        await tap(name);
+        await page.evaluate('document.activeElement.select()');
+        await page.press(text);
+      }
+      await tap(example.button);
+      const keys = JSON.parse(await page.evaluate('return document.getElementById("description").textContent')).headline;
+      assert.deepEqual((await page.evaluate(`return (${inSight})()`)).headline,
+        keys.map((key) => [example.results[key], true]));
+      assert.deepEqual(await page.evaluate(`return (${resultsCut})()`), []);
+      assert.deepEqual(await page.evaluate(`return (${captionsBrokenInWords})()`), []);
+    } finally {
+      await page.setSize(1280, 800);
+      await open();
+    }
+  });
 
 test('no script logged a message', limit, async () => {
   assert.deepEqual(await page.evaluate('return window.__messages'), []);
