@@ -60,8 +60,7 @@ inline constexpr std::array<std::string_view, 2> headline_fields{"成本", "总�
 static_assert(std::all_of(headline_fields.begin(), headline_fields.end(),
                           [](std::string_view key) {
                               return std::any_of(
-                                  field_table.begin(), field_table.end(),
-                                  [&](const FieldInfo &f) {
+                                  field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
                                       return f.key == key && f.kind == FieldKind::Result;
                                   });
                           }),
