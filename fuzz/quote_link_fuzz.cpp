@@ -1,0 +1,44 @@
+// The quote link reader over any address fragment: only input fields, each once, each a
+// plain number; and what it read, written again, reads back as the same numbers.
+#include "check.h"
+#include "null_fields.h"
+#include "quote.h"
+#include "text.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
+{
+    using namespace parvelo;
+    const std::string_view link = text_of(data, size);
+    const QuoteLink quote = read_quote_link(link);
+    fakes::FakeFields fields;
+    for (const auto &input : quote.inputs) {
+        const std::string_view key = input.first;
+        const std::string &value = input.second;
+        const auto field = std::find_if(field_table.begin(), field_table.end(),
+                                        [&](const FieldInfo &f) { return f.key == key; });
+        check(field != field_table.end() && field->kind == FieldKind::Input, "an input", link);
+        check(!fields.texts.contains(key), "each field once", link);
+        check(!value.empty() && value.size() <= 24
+                  && std::all_of(value.begin(), value.end(),
+                                 [](char c) { return (c >= '0' && c <= '9') || c == '.'; })
+                  && std::count(value.begin(), value.end(), '.') <= 1,
+              "a plain number", link);
+        fields.texts[std::string(key)] = value;
+    }
+    const BoardPreset &preset = quote.preset ? *quote.preset : board_preset_table[0];
+    const QuoteLink again = read_quote_link(write_quote_link(fields, preset));
+    check(again.preset == &preset, "the preset again", link);
+    // Each input written again reads back as the same number (one too small for a link's
+    // digits, as 1e-22, is left out).
+    for (const auto &input : again.inputs) {
+        const std::string_view key = input.first;
+        const auto first = std::find_if(quote.inputs.begin(), quote.inputs.end(),
+                                        [&](const auto &other) { return other.first == key; });
+        check(first != quote.inputs.end()
+                  && text_to_number(first->second) == text_to_number(input.second),
+              "the same number again", link);
+    }
+    return 0;
+}
