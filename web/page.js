@@ -2,6 +2,7 @@
 // click, key, press, tick and pointer move handed to the core. Nothing here decides what
 // the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
+import { quoteTools } from './quote.js';
 
 // The program's code, asked for as soon as the page's script runs; the page hands it to the
 // module itself, so no engine asks for it twice (a preload goes unused in some).
@@ -37,6 +38,7 @@ const touch = matchMedia('(pointer: coarse)');
 const desktopScreen = () => wide.matches && !touch.matches;
 
 const elements = new Map(); // control name -> element
+const kinds = new Map(); // control name -> its kind
 // In the hand layout a result is read, not typed: an output that wraps stands in for its
 // edit box, and the headline figures stay in sight at the foot of the screen.
 const outputs = new Map(); // result field -> output
@@ -52,6 +54,8 @@ let pointer = null; // the mouse pointer over the page; none for a touch or away
 // Input that comes before the program has loaded goes nowhere: the window is not shown yet.
 const call = (name, ...args) =>
   core?.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? 0;
+
+const callText = (name, ...args) => core?.ccall(name, 'string', args.map(() => 'string'), args) ?? '';
 
 const hex = (colour) => `#${colour.toString(16).padStart(6, '0')}`;
 
@@ -157,6 +161,8 @@ const browser = {
   pointer: () => pointer,
 };
 
+const tools = quoteTools(page, { text: callText }, { read: host.read, write: host.write });
+
 // Lines of runs, each a text or a link's label, drawn as text: never read as markup.
 function drawHypertext(view, content) {
   const lines = content.lines.map((runs) => {
@@ -177,6 +183,7 @@ function drawHypertext(view, content) {
 
 function makeControl(row) {
   const [left, top, width, height] = row.rect;
+  kinds.set(row.name, row.kind);
   let e;
   switch (row.kind) {
     case 'label': {
@@ -244,7 +251,7 @@ function makeControl(row) {
 
 // The headline figures, each with its name and unit, for the foot of the hand layout.
 function makeSummary() {
-  const summary = document.getElementById('summary');
+  const summary = document.getElementById('figures');
   for (const key of page.headline) {
     const field = page.fields.find((f) => f.key === key);
     const figure = element('p', 'figure', summary);
@@ -261,6 +268,8 @@ function makeSummary() {
 function arrange(desktop) {
   const client = document.getElementById('client');
   const hand = document.getElementById('hand');
+  const summary = document.getElementById('summary');
+  const main = document.querySelector('main');
   // Moving an element takes its focus: the field being typed in keeps it, and its caret.
   const active = document.activeElement?.closest?.('[data-control]');
   const selection = active?.matches('input') ? [active.selectionStart, active.selectionEnd] : null;
@@ -271,16 +280,21 @@ function arrange(desktop) {
     }
     hand.replaceChildren();
   } else {
-    hand.replaceChildren(
-      ...page.hand.map((names) => {
-        const row = element('div', 'row');
-        row.classList.add(`of-${names.length}`);
-        if (names.includes(page.bar)) row.classList.add('strip');
-        for (const name of names) row.append(outputs.get(name) ?? elements.get(name));
-        return row;
-      })
-    );
+    const rows = page.hand.map((names) => {
+      const row = element('div', 'row');
+      row.classList.add(`of-${names.length}`);
+      if (names.includes(page.bar)) row.classList.add('strip');
+      for (const name of names) row.append(outputs.get(name) ?? elements.get(name));
+      return row;
+    });
+    // The figures go right after the buttons that make them: before the results, and the
+    // group caption above them.
+    let at = page.hand.findIndex((names) => names.some((name) => outputs.has(name)));
+    if (at > 0 && page.hand[at - 1].every((name) => kinds.get(name) === 'group')) at -= 1;
+    rows.splice(at < 0 ? rows.length : at, 0, summary);
+    hand.replaceChildren(...rows);
   }
+  if (desktop) main.append(summary);
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
   // A phone's keypad offers "next" on every field but the last, which is "done".
@@ -348,7 +362,10 @@ function click(event) {
   if (event.target.closest('label') && document.body.classList.contains('desktop'))
     event.preventDefault();
   const button = event.target.closest('button[data-control]');
-  if (button) call('parvelo_click', button.dataset.control);
+  if (!button) return;
+  call('parvelo_click', button.dataset.control);
+  if (tools.clicked(button.dataset.control) && document.body.classList.contains('hand'))
+    document.getElementById('summary').scrollIntoView({ block: 'nearest' });
 }
 
 function trackPointer(event) {
@@ -370,6 +387,7 @@ async function start() {
   frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
   for (const row of page.controls) makeControl(row);
   makeSummary();
+  tools.build();
   arrange(desktopScreen());
   for (const query of [wide, touch]) query.addEventListener('change', () => arrange(desktopScreen()));
   document.addEventListener('keydown', keyDown);
@@ -392,6 +410,7 @@ async function start() {
     },
   })]);
   call('parvelo_open');
+  tools.opened();
 }
 
 // Everything the page needs is kept for a visit without a network.

@@ -121,12 +121,17 @@ std::string page_description()
     for (const FieldInfo &field : field_table)
         out += "{\"key\":" + json_string(field.key) + ",\"label\":" + json_string(field.label)
                + ",\"unit\":" + json_string(field.unit) + ",\"kind\":\""
-               + (field.kind == FieldKind::Input ? "input" : "result") + "\"},";
+               + (field.kind == FieldKind::Input ? "input" : "result")
+               + "\",\"price\":" + (field.price ? "true}," : "false},");
     out.back() = ']';
     out += ",\"headline\":[";
     for (const std::string_view key : headline_fields)
         out += json_string(key) + ',';
     out.back() = ']';
+    out += ",\"texts\":{";
+    for (const auto &[name, text] : page_texts)
+        out += json_string(name) + ':' + json_string(text) + ',';
+    out.back() = '}';
     return out + '}';
 }
 

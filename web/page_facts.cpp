@@ -2,7 +2,8 @@
 //   parvelo_page_facts texts         every text the window can show, so that the page's
 //                                    font is cut to those characters: the layout's texts,
 //                                    the title, the notes, the link labels, the banner's
-//                                    name, the fields' names and units, and the
+//                                    name, the fields' names and units, the page's
+//                                    own texts and a quote's words, and the
 //                                    printable ASCII anyone may type
 //   parvelo_page_facts description   the window's description, for the page to build its
 //                                    elements from before the program has loaded
@@ -11,12 +12,24 @@
 #include "layout.h"
 #include "links.h"
 #include "page_description.h"
+#include "quote.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 using namespace parvelo;
+
+namespace {
+
+// Fields with nothing in them: a quote's own words, without a number.
+struct NoFields : Fields
+{
+    std::string read(std::string_view) const override { return {}; }
+    void write(std::string_view, std::string_view) override {}
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -31,6 +44,9 @@ int main(int argc, char **argv)
         out += banner_title;
         for (const FieldInfo &field : field_table)
             out.append(field.label).append(field.unit);
+        for (const auto &[name, text] : page_texts)
+            out += text;
+        out += quote_text(NoFields(), board_preset_table[0], "");
         for (char c = ' '; c <= '~'; ++c)
             out += c;
     } else if (what == "description") {

@@ -5,6 +5,7 @@
 #include "link_bar.h"
 #include "open_window.h"
 #include "page_host.h"
+#include "quote.h"
 
 #include <emscripten.h>
 
@@ -16,6 +17,13 @@ using namespace parvelo;
 namespace {
 
 std::unique_ptr<PageHost> window;
+std::string answer; // a text handed back to the page, kept until the next
+
+const char *answered(std::string text)
+{
+    answer = std::move(text);
+    return answer.c_str();
+}
 
 } // namespace
 
@@ -66,6 +74,36 @@ EMSCRIPTEN_KEEPALIVE void parvelo_relayout()
 {
     if (window)
         fit_link_bar(*window);
+}
+
+// After a click on `button`: the link of the quote it made, or nothing when it applies no
+// preset.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *button)
+{
+    const BoardPreset *preset = find_preset(button);
+    return answered(window && preset ? write_quote_link(*window, *preset) : "");
+}
+
+// The quote `button` made, as text, dated `date`; nothing when it applies no preset.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *button, const char *date)
+{
+    const BoardPreset *preset = find_preset(button);
+    return answered(window && preset ? quote_text(*window, *preset, date) : "");
+}
+
+// The page was opened at a quote's link: its inputs typed in, its preset pressed. The
+// button pressed, or nothing.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_open_quote(const char *link)
+{
+    if (!window)
+        return answered("");
+    const QuoteLink quote = read_quote_link(link);
+    for (const auto &[key, text] : quote.inputs)
+        window->write(key, text);
+    if (!quote.preset)
+        return answered("");
+    raise_event(*window, quote.preset->button, Event::Clicked);
+    return answered(std::string(quote.preset->button));
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_deactivated()

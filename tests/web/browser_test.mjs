@@ -49,17 +49,18 @@ function countTicks() {
   };
 }
 
-async function openPage(viewport) {
-  const page = await browser.newPage();
+async function openPage(viewport, { within = browser, at = address } = {}) {
+  const page = await within.newPage();
   page.on('console', (m) => problems.push(`${m.type()}: ${m.text()} ${m.location().url ?? ''}`));
   page.on('pageerror', (e) => problems.push(String(e)));
   // The page loads nothing from elsewhere (a link pressed is a navigation, not a load).
   page.on('request', (r) => {
-    if (!r.isNavigationRequest() && !r.url().startsWith(address)) problems.push(`loads ${r.url()}`);
+    const own = [address, `blob:${new URL(address).origin}/`]; // the quote's picture is the page's
+    if (!r.isNavigationRequest() && !own.some((a) => r.url().startsWith(a))) problems.push(`loads ${r.url()}`);
   });
   await page.evaluateOnNewDocument(countTicks);
   await page.setViewport(viewport);
-  await page.goto(address, { waitUntil: 'load' });
+  await page.goto(at, { waitUntil: 'load' });
   await page.waitForFunction(() => document.body.classList.contains('open'));
   return page;
 }
@@ -480,6 +481,113 @@ describe('phone', () => {
   test('no violation of WCAG 2.1 A and AA', limit, async () => {
     assert.deepEqual(await axeViolations(page), []);
   });
+});
+
+describe('handing the quote over', () => {
+  const example = cases.workedExamples[0];
+  const figures = (page) => page.$$eval('#summary output', (all) => all.map((o) => o.value));
+  async function quoted(page) {
+    for (const [name, text] of Object.entries(example.inputs)) await typeTapped(page, name, text);
+    await tapOn(page)(`#c-${example.button}`);
+  }
+  const prices = (page) => page.$eval('#description', (e) =>
+    JSON.parse(e.textContent).fields.filter((f) => f.price).map((f) => f.key));
+  const values = (page, keys) => page.evaluate((k) => k.map((key) => document.getElementById(`c-${key}`).value), keys);
+
+  test('the address carries the quote: opened elsewhere, the same figures; no new history entry',
+    limit, async () => {
+      const page = await openPage(phone);
+      const fresh = await browser.createBrowserContext();
+      try {
+        const entries = await page.evaluate(() => history.length);
+        await quoted(page);
+        const link = await page.evaluate(() => location.href);
+        assert.match(link, /#preset=/);
+        assert.equal(await page.evaluate(() => history.length), entries);
+        const sent = await figures(page);
+        const other = await openPage(phone, { within: fresh, at: link });
+        assert.deepEqual(await figures(other), sent);
+        for (const [name, text] of Object.entries(example.results))
+          assert.equal(await field(other, name), text, name);
+      } finally {
+        await page.close();
+        await fresh.close();
+      }
+    });
+
+  test('a hostile or damaged address is ignored part by part, nothing run, nothing logged', limit,
+    async () => {
+      const fresh = await browser.createBrowserContext();
+      try {
+        const hostile = '#length=<img src=x onerror=window.__ran=1>&height=2&card=%E4%&price=1e9' +
+          '&power=80&frame=10.5.5&javascript:alert(1)&preset=P10-4090&preset=P16-3590';
+        const page = await openPage(phone, { within: fresh, at: address + hostile });
+        assert.deepEqual(await values(page, ['长', '高', '控制卡', '报价', '电源单价', '边框单价']),
+          ['', '2', '', '', '80', '']);
+        assert.equal(await page.evaluate(() => window.__ran), undefined);
+        assert.equal(await field(page, '板长'), '0'); // P10-4090 pressed on what was read
+        const tooLong = await openPage(phone, { within: fresh, at: `${address}#height=2&other=${'9'.repeat(500)}` });
+        assert.deepEqual(await values(tooLong, ['高', '其它费用']), ['', '']);
+      } finally {
+        await fresh.close();
+      }
+    });
+
+  test('分享报价 shows a picture of the quote; 复制文字 gives its text', limit, async () => {
+    const page = await openPage(phone);
+    try {
+      await tapOn(page)('#summary-share'); // before any preset: what to do first
+      assert.notEqual(await page.$eval('#note', (e) => e.textContent), '');
+      await quoted(page);
+      await tapOn(page)('#summary-share');
+      await page.waitForFunction(() => {
+        const img = document.getElementById('quote-picture');
+        return document.getElementById('quote').open && img.complete && img.naturalWidth > 0;
+      });
+      const [width, shown] = await page.$eval('#quote-picture', (i) => [i.naturalWidth, i.getBoundingClientRect().width]);
+      assert.ok(width >= 300 * 2 && shown >= 250, `${width} pixels, shown ${shown}`);
+      await page.click('#quote-copy');
+      await page.waitForFunction(() => document.getElementById('note').textContent ||
+        !document.getElementById('quote-text').hidden);
+      const copied = await page.evaluate(async () => {
+        const box = document.getElementById('quote-text');
+        return box.hidden ? navigator.clipboard.readText() : box.value;
+      }).catch(() => null);
+      if (copied !== null) assert.match(copied, new RegExp(`工程总价：${example.results['总价']} 元`));
+      await page.click('#quote-close');
+      assert.equal(await page.$eval('#quote', (d) => d.open), false);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('prices come back on a bare visit, until 清除价格 forgets them; refused storage changes nothing else',
+    limit, async () => {
+      const fresh = await browser.createBrowserContext();
+      try {
+        const page = await openPage(phone, { within: fresh });
+        await quoted(page);
+        const keys = await prices(page);
+        const again = await openPage(phone, { within: fresh });
+        assert.deepEqual(await values(again, keys), keys.map((k) => example.inputs[k]));
+        assert.deepEqual(await values(again, ['长', '高']), ['', '']);
+        await tapOn(again)('#forget');
+        assert.deepEqual(await values(again, keys), keys.map(() => ''));
+        const third = await openPage(phone, { within: fresh });
+        assert.deepEqual(await values(third, keys), keys.map(() => ''));
+        // A private window's storage: every use of it throws.
+        const refused = await fresh.newPage();
+        await refused.evaluateOnNewDocument(() =>
+          Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } }));
+        await refused.setViewport(phone);
+        await refused.goto(address);
+        await refused.waitForFunction(() => document.body.classList.contains('open'));
+        await quoted(refused);
+        assert.equal(await field(refused, '总价'), example.results['总价']);
+      } finally {
+        await fresh.close();
+      }
+    });
 });
 
 const controlled = (page) =>

@@ -46,9 +46,11 @@ TEST(PageDescription, NamesControlsWithTheirCaptionsAndRows)
             R"(["简单超文本框1"]],)"
             R"("link":{"normal":{"colour":255,"underline":false},"hover":{"colour":255,"underline":true}},)"
             R"("keys":["Escape","Enter","Tab","Left","Right","Up","Down","Other"],)",
-            R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input"},)",
-            R"({"key":"总价","label":"工程总价","unit":"元","kind":"result"}],)"
-            R"("headline":["成本","总价"]})",
+            R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input","price":false},)",
+            R"({"key":"报价","label":"整屏报价","unit":"元/平方米","kind":"input","price":true},)",
+            R"({"key":"总价","label":"工程总价","unit":"元","kind":"result","price":false}],)"
+            R"("headline":["成本","总价"],"texts":{"share":"分享报价",)",
+            R"("forgotten":"已清除记在本机的价格"}})",
         }) {
         SCOPED_TRACE(part);
         EXPECT_NE(page.find(part), std::string::npos);

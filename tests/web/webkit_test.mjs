@@ -164,6 +164,39 @@ test('on a phone: opens at its top, a tapped preset brings cost and price in sig
     }
   });
 
+test('a quote: its link opened in another browser shows the same total; its picture; prices kept',
+  limit, async () => {
+    const example = cases.workedExamples[0];
+    await openAt(360, 640);
+    const other = await launchWebKit();
+    try {
+      for (const [name, text] of Object.entries(example.inputs)) {
+        await tap(name);
+        await page.evaluate('document.activeElement.select()');
+        await page.press(text);
+      }
+      await tap(example.button);
+      const link = await page.evaluate('return location.href');
+      assert.match(link, /#preset=/);
+      await other.goto(link);
+      await other.waitFor("return document.body.classList.contains('open')");
+      assert.equal(await other.evaluate('return document.getElementById("c-总价").value'), example.results['总价']);
+      await page.evaluate('document.getElementById("summary-share").click()');
+      await page.waitFor(`const i = document.getElementById('quote-picture');
+        return document.getElementById('quote').open && i.complete && i.naturalWidth >= 600`);
+      await page.evaluate('document.getElementById("quote").close()');
+      // A bare visit: the prices come back, the size does not.
+      await page.goto(address);
+      await page.waitFor("return document.body.classList.contains('open')");
+      assert.deepEqual(await page.evaluate('return ["控制卡", "报价", "长"].map((k) => document.getElementById("c-" + k).value)'),
+        [example.inputs['控制卡'], example.inputs['报价'], '']);
+    } finally {
+      await other.close();
+      await page.setSize(1280, 800);
+      await open();
+    }
+  });
+
 test('no script logged a message', limit, async () => {
   assert.deepEqual(await page.evaluate('return window.__messages'), []);
 });
