@@ -1,6 +1,8 @@
-// What the web page costs a visitor, side by side with an empty page in one Chromium run:
-// the time from navigation to the first result, and the bytes a first visit transfers,
-// compressed as a web server compresses them (brotli where asked, else gzip).
+// What the web page costs a visitor, side by side with an empty page in one Chromium run,
+// visits of the two interleaved: the time from navigation to the first result on a desktop
+// and on a phone profile (4x slower processor, Fast 3G), the longest task while it loads,
+// and the bytes a first visit transfers, compressed as a web server compresses them
+// (brotli where asked, else gzip).
 //   node bench/web-cost.mjs <web build> [runs]
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -10,7 +12,7 @@ import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { launchChromium, webModules } from '../tests/support/chromium.mjs';
 
 const [build, runsArgument] = process.argv.slice(2);
-const runs = Number(runsArgument ?? 9);
+const runs = Number(runsArgument ?? 15);
 const site = resolve(build, 'site');
 const puppeteer = webModules(join(build, 'npm', 'node_modules'))('puppeteer-core');
 
@@ -68,12 +70,19 @@ await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const address = `http://localhost:${server.address().port}`;
 
 const profile = mkdtempSync(join(tmpdir(), 'parvelo-bench-'));
-const browser = await launchChromium(puppeteer, profile);
+// Without the omnibox's own renderer, which Chromium starts beside every run.
+const browser = await launchChromium(puppeteer, profile,
+  ['--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup']);
+const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
 // In the page itself, with no round trip to this script: as soon as the window is shown,
 // a length and a height are typed and the first preset pressed; the time is taken when the
 // last result is written.
 function firstResult() {
+  window.__longest = 0;
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) window.__longest = Math.max(window.__longest, task.duration);
+  }).observe({ type: 'longtask', buffered: true });
   const watch = new MutationObserver(() => {
     if (!document.body?.classList.contains('open') || window.__done) return;
     window.__done = true;
@@ -86,17 +95,23 @@ function firstResult() {
   watch.observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });
 }
 
-async function visit(path) {
+async function visit(path, onPhone = false) {
   const context = await browser.createBrowserContext(); // no cache, no service worker
   const page = await context.newPage();
-  await page.setViewport({ width: 1000, height: 620 });
+  await page.setViewport(onPhone ? phone : { width: 1000, height: 620 });
+  if (onPhone) {
+    await page.emulateCPUThrottling(4);
+    await page.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Fast 3G']);
+  }
   if (path === '/') await page.evaluateOnNewDocument(firstResult);
   sent = new Map();
   await page.goto(address + path, { waitUntil: 'load' });
   let milliseconds;
+  let longest = 0;
   if (path === '/') {
-    await page.waitForFunction(() => window.__firstResult !== undefined);
+    await page.waitForFunction(() => window.__firstResult !== undefined, { timeout: 60000 });
     milliseconds = await page.evaluate(() => window.__firstResult);
+    longest = await page.evaluate(() => window.__longest);
     // The first visit is over once the service worker has kept everything.
     await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
@@ -108,12 +123,16 @@ async function visit(path) {
   const bytes = [...sent.values()].reduce((a, b) => a + b, 0);
   const files = new Map(sent);
   await context.close();
-  return { milliseconds, bytes, files };
+  return { milliseconds, bytes, files, longest };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const emptyTimes = [];
 const pageTimes = [];
+const phoneEmptyTimes = [];
+const phoneTimes = [];
+let longest = 0; // on the desktop
+let phoneLongest = 0;
 let lastVisit;
 // The browser's own start, and the server's compression, not counted.
 await visit('/empty.html');
@@ -122,11 +141,19 @@ for (let i = 0; i < runs; ++i) {
   emptyTimes.push((await visit('/empty.html')).milliseconds);
   lastVisit = await visit('/');
   pageTimes.push(lastVisit.milliseconds);
+  phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
+  const onPhone = await visit('/', true);
+  phoneTimes.push(onPhone.milliseconds);
+  longest = Math.max(longest, lastVisit.longest);
+  phoneLongest = Math.max(phoneLongest, onPhone.longest);
 }
 await browser.close();
 server.close();
 rmSync(profile, { recursive: true, force: true });
 
+const phoneEmptyMedian = median(phoneEmptyTimes);
+const phoneMedian = median(phoneTimes);
+const phoneRatio = phoneMedian / phoneEmptyMedian;
 const emptyMedian = median(emptyTimes);
 const pageMedian = median(pageTimes);
 console.log(`runs: ${runs}, each in a fresh browser context`);
@@ -138,6 +165,14 @@ console.log(`first visit, compressed bytes on the wire: ${lastVisit.bytes} (goal
 const ratio = pageMedian / emptyMedian;
 console.log(`bench-row: the page in Chromium, navigation to the first result | ${pageMedian.toFixed(1)} ms`
   + ` | ${emptyMedian.toFixed(1)} ms | ${ratio.toFixed(2)} | <= 2 | ${ratio <= 2 ? 'met' : 'not met'}`);
+console.log(`phone profile (4x CPU, Fast 3G): empty page ${phoneEmptyMedian.toFixed(1)} ms,` +
+  ` first result ${phoneMedian.toFixed(1)} ms, ratio ${phoneRatio.toFixed(2)} (goal: at most 2)`);
+console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms (goal: at most 50),` +
+  ` phone profile ${phoneLongest.toFixed(0)} ms`);
+console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`
+  + ` | ${phoneEmptyMedian.toFixed(1)} ms | ${phoneRatio.toFixed(2)} | <= 2 | ${phoneRatio <= 2 ? 'met' : 'not met'}`);
+console.log(`bench-row: the page's longest task while loading | ${longest.toFixed(0)} ms | | | <= 50 ms`
+  + ` | ${longest <= 50 ? 'met' : 'not met'}`);
 console.log(`bench-row: the page's first visit, compressed bytes | ${lastVisit.bytes} B | | | <= 307200 B`
   + ` | ${lastVisit.bytes <= 307200 ? 'met' : 'not met'}`);
 for (const [path, bytes] of [...lastVisit.files].sort((a, b) => b[1] - a[1]))

@@ -30,7 +30,7 @@ function hashName(name, referrers) {
 }
 hashName('parvelo.wasm', ['parvelo.js', 'page.js']);
 hashName('parvelo.js', ['page.js', 'index.html']);
-hashName('quote.js', ['page.js']);
+hashName('quote.js', ['page.js', 'index.html']);
 hashName('song.woff2', ['page.css', 'index.html']);
 hashName('page.css', ['index.html']);
 hashName('page.js', ['index.html']);

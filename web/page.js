@@ -411,8 +411,17 @@ async function start() {
   })]);
   call('parvelo_open');
   tools.opened();
+  keepForOffline();
 }
 
-// Everything the page needs is kept for a visit without a network.
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+// Everything the page needs is kept for a visit without a network: asked for once the window
+// works, when the page has loaded every file it keeps, so that nothing is fetched twice and
+// nothing competes with the first estimate.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (window.requestIdleCallback) requestIdleCallback(register, { timeout: 2000 });
+  else setTimeout(register, 0);
+}
+
 start();

@@ -34,7 +34,9 @@ TEST(QuoteLink, ReadWhereItWasWrittenGivesTheSameEstimate)
         const BoardPreset &preset = *find_preset(example.button);
         fakes::FakeFields sent = typed(example.inputs);
         compute_estimate(preset, sent);
-        const QuoteLink quote = read_quote_link("#" + write_quote_link(sent, preset));
+        // As the address shows it, after its mark.
+        const std::string address = std::string("#").append(write_quote_link(sent, preset));
+        const QuoteLink quote = read_quote_link(address);
         ASSERT_EQ(quote.preset, &preset);
         fakes::FakeFields received;
         for (const auto &[key, text] : quote.inputs)

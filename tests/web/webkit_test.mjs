@@ -142,22 +142,25 @@ async function tap(name) {
 test('on a phone: opens at its top, a tapped preset brings cost and price in sight, every digit shown',
   limit, async () => {
     const example = cases.workedExamples[0];
-    await openAt(360, 640);
     try {
-      const start = await page.evaluate(`return (${inSight})()`);
-      assert.equal(start.scrolled, 0);
-      assert.equal(start.ring, false);
-      for (const [name, text] of Object.entries(example.inputs)) {
-        await tap(name);
-        await page.evaluate('document.activeElement.select()');
-        await page.press(text);
+      for (const [width, height] of [[360, 640], [375, 667], [844, 390]]) {
+        const at = `${width}x${height}`;
+        await openAt(width, height);
+        const start = await page.evaluate(`return (${inSight})()`);
+        assert.equal(start.scrolled, 0, at);
+        assert.equal(start.ring, false, at);
+        for (const [name, text] of Object.entries(example.inputs)) {
+          await tap(name);
+          await page.evaluate('document.activeElement.select()');
+          await page.press(text);
+        }
+        await tap(example.button);
+        const keys = JSON.parse(await page.evaluate('return document.getElementById("description").textContent')).headline;
+        assert.deepEqual((await page.evaluate(`return (${inSight})()`)).headline,
+          keys.map((key) => [example.results[key], true]), at);
+        assert.deepEqual(await page.evaluate(`return (${resultsCut})()`), [], at);
+        assert.deepEqual(await page.evaluate(`return (${captionsBrokenInWords})()`), [], at);
       }
-      await tap(example.button);
-      const keys = JSON.parse(await page.evaluate('return document.getElementById("description").textContent')).headline;
-      assert.deepEqual((await page.evaluate(`return (${inSight})()`)).headline,
-        keys.map((key) => [example.results[key], true]));
-      assert.deepEqual(await page.evaluate(`return (${resultsCut})()`), []);
-      assert.deepEqual(await page.evaluate(`return (${captionsBrokenInWords})()`), []);
     } finally {
       await page.setSize(1280, 800);
       await open();
