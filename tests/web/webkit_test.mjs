@@ -200,6 +200,22 @@ test('a quote: its link opened in another browser shows the same total; its pict
     }
   });
 
+test('loaded once, it loads again and computes with the server gone', limit, async () => {
+  await page.evaluate(`window.__kept = false; (async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+    window.__kept = true; })()`);
+  await page.waitFor('return window.__kept', 30000);
+  server.kill();
+  await new Promise((r) => server.once('exit', r));
+  await open();
+  const example = cases.workedExamples[0];
+  for (const [name, text] of Object.entries(example.inputs)) await typeInto(name, text);
+  await page.click(`#c-${example.button}`);
+  assert.equal(await field('总价'), example.results['总价']);
+});
+
 test('no script logged a message', limit, async () => {
   assert.deepEqual(await page.evaluate('return window.__messages'), []);
 });
