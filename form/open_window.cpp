@@ -3,7 +3,6 @@
 #include "assets.h"
 #include "events.h"
 #include "input.h"
-#include "jpeg.h"
 #include "layout.h"
 #include "window_host.h"
 
@@ -13,7 +12,7 @@ void prepare_main_window(WindowHost &window)
 {
     for (const ControlRow &row : window_layout())
         if (row.kind == Kind::Picture)
-            window.set_picture(row.name, decode_jpeg(banner_jpeg()));
+            window.set_picture(row.name, banner_jpeg());
     raise_event(window, {}, Event::Created);
 }
 

@@ -4,6 +4,7 @@
 #include "jpeg.h"
 #include "link_bar.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,9 @@ public:
     virtual void move_window(Point top_left) = 0;
     virtual void window_action(WindowAction action) = 0;
 
-    // A picture box's image.
-    virtual void set_picture(std::string_view picture, const RgbImage &image) = 0;
+    // A picture box's image, as the JPEG it is stored as: a desktop decodes it with libjpeg
+    // (decode_jpeg), a browser itself.
+    virtual void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) = 0;
 
     // The control that has the keyboard focus; empty when none of ours has it.
     virtual std::string focused_control() const = 0;

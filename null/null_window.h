@@ -48,9 +48,9 @@ public:
             break;
         }
     }
-    void set_picture(std::string_view picture, const RgbImage &image) override
+    void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) override
     {
-        pictures.insert_or_assign(std::string(picture), image);
+        pictures.insert_or_assign(std::string(picture), decode_jpeg(jpeg));
     }
     std::string focused_control() const override { return focus; }
     bool can_take_focus(std::string_view control) const override

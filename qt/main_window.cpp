@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "hypertext_view.h"
 #include "input.h"
+#include "jpeg.h"
 #include "platform.h"
 #include "qt_timer.h"
 
@@ -327,10 +328,10 @@ Size MainWindow::screen_size() const
     return {size.width(), size.height()};
 }
 
-void MainWindow::set_picture(std::string_view picture, const RgbImage &image)
+void MainWindow::set_picture(std::string_view picture, std::span<const unsigned char> jpeg)
 {
     if (auto *banner = dynamic_cast<BannerView *>(find(picture)))
-        banner->set_picture(image);
+        banner->set_picture(decode_jpeg(jpeg));
 }
 
 std::string MainWindow::focused_control() const

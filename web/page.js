@@ -111,16 +111,17 @@ const host = {
   show() {
     document.body.classList.add('open');
   },
-  setPicture(name, width, height, rgb) {
+  // The picture's JPEG bytes, decoded by the browser away from the page's work; a picture
+  // it cannot read shows nothing, as on the desktop.
+  setPicture(name, jpeg) {
     const canvas = elements.get(name)?.querySelector('canvas');
     if (!canvas) return;
-    canvas.width = width;
-    canvas.height = height;
-    const image = new ImageData(width, height);
-    const rgba = new Uint32Array(image.data.buffer); // little-endian: 0xAABBGGRR
-    for (let i = 0, j = 0; j < rgba.length; i += 3, ++j)
-      rgba[j] = 0xff000000 | (rgb[i + 2] << 16) | (rgb[i + 1] << 8) | rgb[i];
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    createImageBitmap(new Blob([jpeg], { type: 'image/jpeg' })).then((bitmap) => {
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      canvas.getContext('2d').drawImage(bitmap, 0, 0);
+      bitmap.close();
+    }, () => {});
   },
   focused: () => document.activeElement?.dataset?.control ?? '',
   canFocus(name) {

@@ -31,9 +31,8 @@ EM_JS(void, page_stop_timer, (const char *name), {
     Module.page.stopTimer(UTF8ToString(name));
 });
 EM_JS(void, page_show, (), { Module.page.show(); });
-EM_JS(void, page_set_picture, (const char *name, int width, int height, const unsigned char *rgb), {
-    Module.page.setPicture(UTF8ToString(name), width, height,
-                           HEAPU8.subarray(rgb, rgb + width * height * 3));
+EM_JS(void, page_set_picture, (const char *name, const unsigned char *jpeg, int size), {
+    Module.page.setPicture(UTF8ToString(name), HEAPU8.slice(jpeg, jpeg + size));
 });
 EM_JS(char *, page_focused, (), { return allocateUTF8(Module.page.focused()); });
 EM_JS(int, page_can_focus, (const char *name), {
@@ -155,11 +154,10 @@ void PageHost::window_action(WindowAction action)
         page_show();
 }
 
-void PageHost::set_picture(std::string_view picture, const RgbImage &image)
+// The browser decodes it, off the page's main work: the page carries no JPEG decoder.
+void PageHost::set_picture(std::string_view picture, std::span<const unsigned char> jpeg)
 {
-    if (!image.empty())
-        page_set_picture(std::string(picture).c_str(), image.width, image.height,
-                         image.pixels.data());
+    page_set_picture(std::string(picture).c_str(), jpeg.data(), static_cast<int>(jpeg.size()));
 }
 
 std::string PageHost::focused_control() const

@@ -3,6 +3,7 @@
 #include "events.h"
 #include "hypertext_window.h"
 #include "input.h"
+#include "jpeg.h"
 #include "picture_window.h"
 #include "platform.h"
 #include "resources.h"
@@ -414,10 +415,10 @@ void MainWindow::window_action(WindowAction action)
     }
 }
 
-void MainWindow::set_picture(std::string_view name, const RgbImage &image)
+void MainWindow::set_picture(std::string_view name, std::span<const unsigned char> jpeg)
 {
     if (banner && banner->handle() == control(name))
-        banner->set_picture(image);
+        banner->set_picture(decode_jpeg(jpeg));
 }
 
 bool MainWindow::can_take_focus(std::string_view name) const

@@ -70,7 +70,7 @@ public:
     Size screen_size() const override;
     void move_window(Point top_left) override;
     void window_action(WindowAction action) override;
-    void set_picture(std::string_view picture, const RgbImage &image) override;
+    void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) override;
     std::string focused_control() const override { return name_of(GetFocus()); }
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control, bool select_text) override;

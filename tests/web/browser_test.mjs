@@ -175,6 +175,18 @@ describe('desktop screen', () => {
     assert.deepEqual(box, [true, 0]);
   });
 
+  test('the banner is drawn from its JPEG by the browser', limit, async () => {
+    await page.waitForFunction(() => document.querySelector('#c-图片框1 canvas').width > 0);
+    const [size, colours] = await page.$eval('#c-图片框1 canvas', (canvas) => {
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const seen = new Set();
+      for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      return [[canvas.width, canvas.height], seen.size];
+    });
+    assert.deepEqual(size, [440, 75]);
+    assert.ok(colours > 100, `${colours} colours`);
+  });
+
   test('every caption is drawn as wide as its font says, whatever the engine', limit, async () => {
     await page.evaluate(() => document.fonts.ready);
     assert.deepEqual(await page.evaluate(captionsWiderThanTheirFont), []);

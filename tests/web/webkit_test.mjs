@@ -63,6 +63,11 @@ test('what is typed, and what the estimate writes, is drawn in its box', limit, 
     assert.ok(!(await page.pixelsOf(`#c-${name}`)).equals(empty[i]), `${name}: its text is not drawn`);
 });
 
+test('the banner is drawn from its JPEG by the browser', limit, async () => {
+  await page.waitFor("return document.querySelector('#c-图片框1 canvas').width === 440");
+  assert.equal(await page.evaluate("return document.querySelector('#c-图片框1 canvas').height"), 75);
+});
+
 test('every caption is drawn as wide as its font says', limit, async () => {
   await page.evaluate('return document.fonts.ready.then(() => true)');
   assert.deepEqual(await page.evaluate(`return (${captionsWiderThanTheirFont})()`), []);
