@@ -5,6 +5,7 @@
 import { createHash } from 'node:crypto';
 import { cpSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pinInlineScripts } from './pin_scripts.mjs';
 
 const [site, out, templates] = process.argv.slice(2);
 rmSync(out, { recursive: true, force: true });
@@ -28,7 +29,7 @@ function hashName(name, referrers) {
   for (const file of referrers) replace(file, name, hashed);
   renamed.set(name, hashed);
 }
-hashName('parvelo.wasm', ['parvelo.js', 'page.js']);
+hashName('parvelo.wasm', ['parvelo.js', 'page.js', 'index.html']);
 hashName('parvelo.js', ['page.js', 'index.html']);
 hashName('quote.js', ['page.js', 'index.html']);
 hashName('song.woff2', ['page.css', 'index.html']);
@@ -38,6 +39,9 @@ hashName('page.js', ['index.html']);
 // The service worker keeps the files by their new names; its cache name already changes
 // with their contents.
 for (const [name, hashed] of renamed) replace('sw.js', `'${name}'`, `'${hashed}'`);
+
+// The head's script names the wasm anew: its hash in the policy follows.
+writeFileSync(path('index.html'), pinInlineScripts(read('index.html')));
 
 // The page's policy as its own tag says it, and what only a header can say: no framing.
 const policy = read('index.html').match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];

@@ -4,9 +4,9 @@
 import createParvelo from './parvelo.js';
 import { quoteTools } from './quote.js';
 
-// The program's code, asked for as soon as the page's script runs; the page hands it to the
-// module itself, so no engine asks for it twice (a preload goes unused in some).
-const code = fetch('parvelo.wasm', { credentials: 'same-origin' });
+// The program's code, asked for by the page's head as it is read (a preload goes unused in
+// some engines, which then ask twice); the page hands it to the module itself.
+const code = self.parveloCode ?? fetch('parvelo.wasm', { credentials: 'same-origin' });
 async function instantiate(imports) {
   const response = await code;
   if (!response.ok) throw new Error(`parvelo.wasm: ${response.status}`);
