@@ -14,8 +14,10 @@ const { server, address } = await serveSite(join(build, 'site'));
 const profile = mkdtempSync(join(tmpdir(), 'parvelo-shot-'));
 const browser = await launchChromium(puppeteer, profile, ['--hide-scrollbars']);
 
+// Each shot in a context of its own: nothing kept by one (prices) shows in the next.
 async function shoot(viewport, file, press, barLeft, shotOptions) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(viewport);
   await page.goto(address);
   await page.waitForFunction(() => document.body.classList.contains('open'));
@@ -29,7 +31,7 @@ async function shoot(viewport, file, press, barLeft, shotOptions) {
     (left) => parseInt(document.getElementById('c-简单超文本框1').style.getPropertyValue('--left'), 10) < left,
     { timeout: 60000 }, barLeft);
   await page.screenshot({ path: file, ...shotOptions(page) });
-  await page.close();
+  await context.close();
   console.log(`wrote ${file}`);
 }
 
