@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fields.h"
-#include "jpeg.h"
 #include "link_bar.h"
 
 #include <span>

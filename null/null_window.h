@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jpeg.h"
 #include "layout.h"
 #include "null_fields.h"
 #include "null_link_bar.h"

@@ -299,9 +299,9 @@ function arrange(desktop) {
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
   // A phone's keypad offers "next" on every field but the last, which is "done".
-  const fields = [...hand.querySelectorAll('input.edit')];
-  for (const [i, field] of [...document.querySelectorAll('input.edit')].entries())
-    field.enterKeyHint = desktop ? '' : i === fields.length - 1 ? 'done' : 'next';
+  for (const field of document.querySelectorAll('input.edit')) field.enterKeyHint = '';
+  const fields = handFields();
+  for (const [i, field] of fields.entries()) field.enterKeyHint = i === fields.length - 1 ? 'done' : 'next';
   if (active?.isConnected && active.getClientRects().length) {
     active.focus({ preventScroll: true });
     if (selection) active.setSelectionRange(...selection);
@@ -309,9 +309,12 @@ function arrange(desktop) {
   call('parvelo_relayout');
 }
 
+// The fields of the hand layout, top to bottom.
+const handFields = () => [...document.querySelectorAll('#hand input.edit')];
+
 // Enter in a field of the hand layout goes on to the next one, as its keypad says.
 function enterNext(event) {
-  const fields = [...document.querySelectorAll('#hand input.edit')];
+  const fields = handFields();
   const at = fields.indexOf(event.target);
   if (at < 0) return false;
   if (at + 1 < fields.length) fields[at + 1].focus();
