@@ -40,7 +40,7 @@ const desktopScreen = () => wide.matches && !touch.matches;
 const elements = new Map(); // control name -> element
 const kinds = new Map(); // control name -> its kind
 // In the hand layout a result is read, not typed: an output that wraps stands in for its
-// edit box, and the headline figures stay in sight at the foot of the screen.
+// edit box, and the headline figures stand right under the presets.
 const outputs = new Map(); // result field -> output
 const headline = new Map(); // headline field -> output
 let byKeyboard = false; // the focus moves by a key: the page scrolls to it
@@ -245,12 +245,12 @@ function makeControl(row) {
     shown.dataset.control = row.name;
     shown.setAttribute('aria-label', row.said);
     shown.style.setProperty('--colour', e.style.getPropertyValue('--colour'));
-    shown.style.setProperty('--font-rem', `${row.font[0] / 16}rem`);
+    shown.style.setProperty('--font-rem', e.style.getPropertyValue('--font-rem'));
     outputs.set(row.name, shown);
   }
 }
 
-// The headline figures, each with its name and unit, for the foot of the hand layout.
+// The headline figures, each with its name and unit, for the bar under the presets.
 function makeSummary() {
   const summary = document.getElementById('figures');
   for (const key of page.headline) {
