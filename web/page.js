@@ -1,6 +1,6 @@
-// The page: one element per row of the layout table that the core describes, and every
-// click, key, press, tick and pointer move handed to the core. Nothing here decides what
-// the program does; it draws and forwards, as the desktop front-ends do.
+// The page: the window's elements, written into the page by the build as the core lays them
+// out, and every click, key, press, tick and pointer move handed to the core. Nothing here
+// decides what the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
 import { quoteTools } from './quote.js';
 
@@ -32,13 +32,12 @@ function keyName(event) {
   return Object.hasOwn(keyCodes, event.keyCode) ? keyCodes[event.keyCode] : 'Other';
 }
 // The desktop window wants room for it and no finger for a pointer: touch screens of any
-// size (landscape phones, tablets) get the layout made for the hand.
-const wide = matchMedia('(min-width: 920px)');
-const touch = matchMedia('(pointer: coarse)');
-const desktopScreen = () => wide.matches && !touch.matches;
+// size (landscape phones, tablets) get the layout made for the hand. The style sheet's query
+// for the desktop window, word for word.
+const desktopScreen = matchMedia('(min-width: 920px) and (pointer: fine), (min-width: 920px) and (pointer: none)');
 
+const $ = (id) => document.getElementById(id);
 const elements = new Map(); // control name -> element
-const kinds = new Map(); // control name -> its kind
 // In the hand layout a result is read, not typed: an output that wraps stands in for its
 // edit box, and the headline figures stand right under the presets.
 const outputs = new Map(); // result field -> output
@@ -46,7 +45,7 @@ const headline = new Map(); // headline field -> output
 let byKeyboard = false; // the focus moves by a key: the page scrolls to it
 const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
-const page = JSON.parse(document.getElementById('description').textContent);
+const page = JSON.parse($('description').textContent);
 page.bar = page.controls.find((row) => row.look === 'scrolling').name;
 let core; // the module, once loaded
 let pointer = null; // the mouse pointer over the page; none for a touch or away from it
@@ -56,15 +55,6 @@ const call = (name, ...args) =>
   core?.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? 0;
 
 const callText = (name, ...args) => core?.ccall(name, 'string', args.map(() => 'string'), args) ?? '';
-
-const hex = (colour) => `#${colour.toString(16).padStart(6, '0')}`;
-
-function element(tag, className, parent) {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (parent) parent.append(e);
-  return e;
-}
 
 // The verbs the core asks of the window (web/page_host.cpp).
 const host = {
@@ -96,9 +86,10 @@ const host = {
     e.style.setProperty('--width', `${width}px`);
     e.style.setProperty('--height', `${height}px`);
   },
-  setContent(name, content) {
+  // Lines of runs as the core wrote them, every text escaped there.
+  setContent(name, markup) {
     const view = elements.get(name);
-    if (view) drawHypertext(view, content);
+    if (view) view.innerHTML = markup;
   },
   startTimer(name, milliseconds) {
     clearInterval(timers.get(name));
@@ -109,16 +100,15 @@ const host = {
     timers.delete(name);
   },
   show() {
+    document.querySelector('main').inert = false;
     document.body.classList.add('open');
   },
-  // The picture's JPEG bytes, decoded by the browser away from the page's work; a picture
-  // it cannot read shows nothing, as on the desktop.
+  // The picture's JPEG bytes, decoded by the browser away from the page's work, drawn at the
+  // box's top left; a picture it cannot read shows nothing, as on the desktop.
   setPicture(name, jpeg) {
     const canvas = elements.get(name)?.querySelector('canvas');
     if (!canvas) return;
     createImageBitmap(new Blob([jpeg], { type: 'image/jpeg' })).then((bitmap) => {
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
       canvas.getContext('2d').drawImage(bitmap, 0, 0);
       bitmap.close();
     }, () => {});
@@ -164,148 +154,11 @@ const browser = {
 
 const tools = quoteTools(page, { text: callText }, { read: host.read, write: host.write });
 
-// Lines of runs, each a text or a link's label, drawn as text: never read as markup.
-function drawHypertext(view, content) {
-  const lines = content.lines.map((runs) => {
-    const line = element('div', 'line');
-    for (const [text, link] of runs) {
-      const run = element(link >= 0 ? 'a' : 'span', link >= 0 ? 'link' : '', line);
-      run.textContent = text;
-      if (link >= 0) {
-        run.dataset.link = link;
-        run.setAttribute('role', 'link');
-        if (content.opens[link]) run.classList.add('opens');
-      }
-    }
-    return line;
-  });
-  view.replaceChildren(...lines);
-}
-
-function makeControl(row) {
-  const [left, top, width, height] = row.rect;
-  kinds.set(row.name, row.kind);
-  let e;
-  switch (row.kind) {
-    case 'label': {
-      const edit = page.controls.find((other) => other.namedBy === row.name);
-      e = element(edit ? 'label' : 'div', 'label');
-      if (edit) e.htmlFor = `c-${edit.name}`;
-      e.textContent = row.text;
-      if (!row.said) e.setAttribute('aria-hidden', 'true'); // a separator's line says nothing
-      break;
-    }
-    case 'edit':
-      e = element('input', 'edit');
-      e.type = 'text';
-      e.inputMode = 'decimal'; // a phone's number keys; an input method never makes "。8"
-      e.autocomplete = 'off';
-      e.spellcheck = false;
-      break;
-    case 'button':
-      e = element('button', 'button');
-      e.type = 'button';
-      e.textContent = row.text;
-      break;
-    case 'group': {
-      e = element('div', 'group');
-      e.setAttribute('role', 'group');
-      const caption = element('span', 'caption', e);
-      caption.textContent = row.text;
-      caption.setAttribute('aria-hidden', 'true'); // the group's name says it
-      break;
-    }
-    case 'picture':
-      e = element('div', 'picture');
-      e.setAttribute('role', 'link');
-      element('canvas', '', e);
-      break;
-    case 'hypertext':
-      e = element('div', 'hypertext');
-      e.tabIndex = -1;
-      break;
-    default:
-      return; // timers have no element
-  }
-  // The name a screen reader says is the core's; a label's is its own text.
-  if (row.said && row.kind !== 'label') e.setAttribute('aria-label', row.said);
-  e.hidden = !row.shown;
-  elements.set(row.name, e);
-  e.id = `c-${row.name}`;
-  e.dataset.control = row.name;
-  e.classList.add('control', row.look);
-  e.style.setProperty('--colour', row.colour < 0 ? 'inherit' : hex(row.colour));
-  e.style.setProperty('--font-size', `${row.font[0]}px`);
-  e.style.setProperty('--font-rem', `${row.font[0] / 16}rem`);
-  e.classList.toggle('bold', row.font[1]);
-  host.place(row.name, left, top, width, height);
-  if (page.fields.some((f) => f.key === row.name && f.kind === 'result')) {
-    const shown = element('output', 'control result');
-    shown.id = e.id; // the one of the two in the page answers to the control's name
-    shown.dataset.control = row.name;
-    shown.setAttribute('aria-label', row.said);
-    shown.style.setProperty('--colour', e.style.getPropertyValue('--colour'));
-    shown.style.setProperty('--font-rem', e.style.getPropertyValue('--font-rem'));
-    outputs.set(row.name, shown);
-  }
-}
-
-// The headline figures, each with its name and unit, for the bar under the presets.
-function makeSummary() {
-  const summary = document.getElementById('figures');
-  for (const key of page.headline) {
-    const field = page.fields.find((f) => f.key === key);
-    const figure = element('p', 'figure', summary);
-    element('span', 'name', figure).textContent = field.label;
-    const value = element('output', 'value', figure);
-    value.setAttribute('aria-label', field.label);
-    element('span', 'unit', figure).textContent = field.unit;
-    headline.set(key, value);
-  }
-}
-
-// The desktop window: every control in its container, in the table's order (later ones
-// above). The narrow layout: the rows of the hand layout, top to bottom.
+// Both layouts are the style sheet's; the page says which one is drawn, and the core
+// places what follows the client area's shape.
 function arrange(desktop) {
-  const client = document.getElementById('client');
-  const hand = document.getElementById('hand');
-  const summary = document.getElementById('summary');
-  const main = document.querySelector('main');
-  // Moving an element takes its focus: the field being typed in keeps it, and its caret.
-  const active = document.activeElement?.closest?.('[data-control]');
-  const selection = active?.matches('input') ? [active.selectionStart, active.selectionEnd] : null;
-  if (desktop) {
-    for (const row of page.controls) {
-      const e = elements.get(row.name);
-      if (e) (row.container ? elements.get(row.container) : client).append(e);
-    }
-    hand.replaceChildren();
-  } else {
-    const rows = page.hand.map((names) => {
-      const row = element('div', 'row');
-      row.classList.add(`of-${names.length}`);
-      if (names.includes(page.bar)) row.classList.add('strip');
-      for (const name of names) row.append(outputs.get(name) ?? elements.get(name));
-      return row;
-    });
-    // The figures go right after the buttons that make them: before the results, and the
-    // group caption above them.
-    let at = page.hand.findIndex((names) => names.some((name) => outputs.has(name)));
-    if (at > 0 && page.hand[at - 1].every((name) => kinds.get(name) === 'group')) at -= 1;
-    rows.splice(at < 0 ? rows.length : at, 0, summary);
-    hand.replaceChildren(...rows);
-  }
-  if (desktop) main.append(summary);
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
-  // A phone's keypad offers "next" on every field but the last, which is "done".
-  for (const field of document.querySelectorAll('input.edit')) field.enterKeyHint = '';
-  const fields = handFields();
-  for (const [i, field] of fields.entries()) field.enterKeyHint = i === fields.length - 1 ? 'done' : 'next';
-  if (active?.isConnected && active.getClientRects().length) {
-    active.focus({ preventScroll: true });
-    if (selection) active.setSelectionRange(...selection);
-  }
   call('parvelo_relayout');
 }
 
@@ -369,7 +222,7 @@ function click(event) {
   if (!button) return;
   call('parvelo_click', button.dataset.control);
   if (tools.clicked(button.dataset.control) && document.body.classList.contains('hand'))
-    document.getElementById('summary').scrollIntoView({ block: 'nearest' });
+    $('summary').scrollIntoView({ block: 'nearest' });
 }
 
 function trackPointer(event) {
@@ -377,23 +230,16 @@ function trackPointer(event) {
     event.pointerType === 'mouse' ? { x: Math.round(event.pageX), y: Math.round(event.pageY) } : null;
 }
 
-// The elements first, laid out while the program loads; then the program opens the window.
+// The window is on the page already; the program opens it once loaded.
 async function start() {
-  const frame = document.getElementById('window');
-  const root = document.documentElement.style;
-  for (const [state, look] of [['link', page.link.normal], ['hover', page.link.hover]]) {
-    root.setProperty(`--${state}-colour`, hex(look.colour));
-    root.setProperty(`--${state}-decoration`, look.underline ? 'underline' : 'none');
+  for (const { name } of page.controls) {
+    if ($(`c-${name}`)) elements.set(name, $(`c-${name}`));
+    if ($(`o-${name}`)) outputs.set(name, $(`o-${name}`));
   }
-  frame.style.setProperty('--border', `${page.frame[0]}px`);
-  frame.style.setProperty('--title-bar', `${page.frame[1]}px`);
-  frame.style.setProperty('--outer-width', `${page.outer[0]}px`);
-  frame.style.setProperty('--outer-height', `${page.outer[1]}px`);
-  for (const row of page.controls) makeControl(row);
-  makeSummary();
+  for (const key of page.headline) headline.set(key, $(`h-${key}`));
   tools.build();
-  arrange(desktopScreen());
-  for (const query of [wide, touch]) query.addEventListener('change', () => arrange(desktopScreen()));
+  arrange(desktopScreen.matches);
+  desktopScreen.addEventListener('change', () => arrange(desktopScreen.matches));
   document.addEventListener('keydown', keyDown);
   document.addEventListener('mousedown', mouseDown);
   document.addEventListener('click', click);

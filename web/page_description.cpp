@@ -22,7 +22,6 @@ void add_number(std::string &out, int value)
 
 constexpr const char *kind_names[]
     = {"label", "edit", "button", "group", "picture", "hypertext", "timer"};
-constexpr const char *look_names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
 
 void add_control(std::string &out, const ControlRow &row)
 {
@@ -44,7 +43,7 @@ void add_control(std::string &out, const ControlRow &row)
     add_number(out, font.pixels);
     out += font.bold ? ",true]" : ",false]";
     out += ",\"look\":\"";
-    out += look_names[static_cast<int>(row.look)];
+    out += look_name(row.look);
     out += "\",\"namedBy\":" + (row.named_by ? json_string(row.named_by) : "null");
     out += ",\"said\":" + json_string(accessible_name(row));
     out += ",\"shown\":";
@@ -135,28 +134,10 @@ std::string page_description()
     return out + '}';
 }
 
-std::string hypertext_description(const HyperDocument &document)
+std::string_view look_name(Look look)
 {
-    std::string out = "{\"lines\":[";
-    for (const auto &line : document.lines) {
-        out += '[';
-        for (const HyperRun &run : line) {
-            out += "[" + json_string(run.text) + ',';
-            add_number(out, run.link);
-            out += "],";
-        }
-        if (out.back() == ',')
-            out.pop_back();
-        out += "],";
-    }
-    if (out.back() == ',')
-        out.pop_back();
-    out += "],\"opens\":[";
-    for (const std::string &target : document.targets)
-        out += target.empty() ? "false," : "true,";
-    if (out.back() == ',')
-        out.pop_back();
-    return out + "]}";
+    constexpr std::string_view names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
+    return names[static_cast<int>(look)];
 }
 
 } // namespace parvelo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capabilities.h"
-#include "hypertext.h"
+#include "layout.h"
 
 #include <array>
 #include <string>
@@ -34,10 +34,8 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> pa
 // page, which reads it in one loop; it decides nothing.
 std::string page_description();
 
-// A hypertext view's content as the core has read it, for the page to draw: its lines of
-// runs, each run's link index (-1: plain text), and which links have a target to open.
-// Targets themselves stay in the core, which opens them.
-std::string hypertext_description(const HyperDocument &document);
+// How a control of `look` is drawn, as the page's style sheet names it.
+std::string_view look_name(Look look);
 
 // `text` as a JSON string, quotes included; safe inside an HTML element's text, too.
 std::string json_string(std::string_view text);

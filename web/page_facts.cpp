@@ -5,13 +5,15 @@
 //                                    name, the fields' names and units, the page's
 //                                    own texts and a quote's words, and the
 //                                    printable ASCII anyone may type
-//   parvelo_page_facts description   the window's description, for the page to build its
-//                                    elements from before the program has loaded
+//   parvelo_page_facts description   the window's description, for the page's script
+//   parvelo_page_facts style         each control's place, colour and font
+//   parvelo_page_facts markup        the window's elements, as the page first paints them
 #include "events.h"
 #include "fields.h"
 #include "layout.h"
 #include "links.h"
 #include "page_description.h"
+#include "page_markup.h"
 #include "quote.h"
 
 #include <cstdio>
@@ -51,8 +53,12 @@ int main(int argc, char **argv)
             out += c;
     } else if (what == "description") {
         out = page_description();
+    } else if (what == "style") {
+        out = page_markup().style;
+    } else if (what == "markup") {
+        out = page_markup().body;
     } else {
-        std::fputs("usage: parvelo_page_facts texts|description\n", stderr);
+        std::fputs("usage: parvelo_page_facts texts|description|style|markup\n", stderr);
         return 2;
     }
     // Under node the runtime hands the output on a line at a time: a last line left

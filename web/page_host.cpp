@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "page_description.h"
+#include "page_markup.h"
 
 #include <emscripten.h>
 
@@ -21,8 +22,8 @@ EM_JS(void, page_bar_area, (int *area), { HEAP32.set(Module.page.barArea(), area
 EM_JS(void, page_place, (const char *name, int left, int top, int width, int height), {
     Module.page.place(UTF8ToString(name), left, top, width, height);
 });
-EM_JS(void, page_set_content, (const char *name, const char *description), {
-    Module.page.setContent(UTF8ToString(name), JSON.parse(UTF8ToString(description)));
+EM_JS(void, page_set_content, (const char *name, const char *markup), {
+    Module.page.setContent(UTF8ToString(name), UTF8ToString(markup));
 });
 EM_JS(void, page_start_timer, (const char *name, int milliseconds), {
     Module.page.startTimer(UTF8ToString(name), milliseconds);
@@ -116,7 +117,7 @@ void PageHost::set_content(std::string_view hypertext, std::string_view html)
     // Read once: kept for the presses, described for the page.
     const auto kept
         = documents.insert_or_assign(std::string(hypertext), parse_hypertext(html)).first;
-    page_set_content(kept->first.c_str(), hypertext_description(kept->second).c_str());
+    page_set_content(kept->first.c_str(), hypertext_markup(kept->second).c_str());
 }
 
 void PageHost::set_timer_period(std::string_view timer, int milliseconds)

@@ -111,12 +111,8 @@ export function quoteTools(page, core, fields) {
     }
   }
 
+  // The buttons are on the page already, with their texts.
   function build() {
-    for (const [id, name] of [['share', 'share'], ['summary-share', 'share'], ['copy', 'copy'],
-      ['forget', 'forget'], ['quote-send', 'send'], ['quote-copy', 'copy'], ['quote-close', 'close']])
-      $(id).textContent = texts[name];
-    $('quote-keep').textContent = texts.keep;
-    $('quote-picture').alt = texts.share;
     $('share').addEventListener('click', share);
     $('summary-share').addEventListener('click', share);
     $('copy').addEventListener('click', copy);

@@ -100,7 +100,7 @@ async function axeViolations(page) {
       id: v.id,
       nodes: v.nodes.map((n) => {
         const e = document.querySelector(n.target[0]);
-        const colour = e?.style.getPropertyValue('--colour');
+        const colour = e && getComputedStyle(e).getPropertyValue('--colour');
         // Whether the text is drawn in the colour the layout table gives the control.
         const probe = document.createElement('span');
         probe.style.color = colour || 'transparent';
@@ -123,8 +123,11 @@ const spokenNames = [
   ['图片框1', 'LED电子屏预算工具'],
 ];
 
+// A result is named as the output that stands in for its edit box, where the layout shows it.
 async function accessibleName(page, name) {
-  const root = await page.$(`#c-${name}`);
+  const output = await page.$(`#o-${name}`);
+  const root = output && (await output.evaluate((e) => e.getClientRects().length > 0))
+    ? output : await page.$(`#c-${name}`);
   const node = await page.accessibility.snapshot({ root, interestingOnly: false });
   return node?.name;
 }
@@ -175,16 +178,27 @@ describe('desktop screen', () => {
     assert.deepEqual(box, [true, 0]);
   });
 
-  test('the banner is drawn from its JPEG by the browser', limit, async () => {
-    await page.waitForFunction(() => document.querySelector('#c-图片框1 canvas').width > 0);
-    const [size, colours] = await page.$eval('#c-图片框1 canvas', (canvas) => {
-      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      const seen = new Set();
-      for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      return [[canvas.width, canvas.height], seen.size];
+  test('the banner is drawn from its JPEG by the browser, at its box\'s top left', limit, async () => {
+    // Read from a copy, once each: the page's own canvas is never read back.
+    await page.evaluate(() => {
+      window.__rows = (canvas, top, count) => {
+        const copy = document.createElement('canvas');
+        [copy.width, copy.height] = [canvas.width, canvas.height];
+        const g = copy.getContext('2d');
+        g.drawImage(canvas, 0, 0);
+        return [...g.getImageData(0, top, canvas.width, count).data];
+      };
     });
-    assert.deepEqual(size, [440, 75]);
-    assert.ok(colours > 100, `${colours} colours`);
+    const canvas = await page.$('#c-图片框1 canvas');
+    await page.waitForFunction((c) => window.__rows(c, 0, 1)[3] > 0, {}, canvas);
+    const [size, picture, below] = await canvas.evaluate((c) =>
+      [[c.width, c.height], window.__rows(c, 0, 75), window.__rows(c, 75, c.height - 75)]);
+    const colours = new Set();
+    for (let i = 0; i < picture.length; i += 4) colours.add((picture[i] << 16) | (picture[i + 1] << 8) | picture[i + 2]);
+    assert.deepEqual(size, [440, 77]);
+    assert.ok(colours.size > 100, `${colours.size} colours`);
+    // The picture is 75 rows high; the box's last two rows show the window behind.
+    assert.equal(Math.max(...below.filter((_, i) => i % 4 === 3)), 0);
   });
 
   test('every caption is drawn as wide as its font says, whatever the engine', limit, async () => {

@@ -1,4 +1,5 @@
 #include "page_description.h"
+#include "page_markup.h"
 
 #include <gtest/gtest.h>
 
@@ -57,23 +58,96 @@ TEST(PageDescription, NamesControlsWithTheirCaptionsAndRows)
     }
 }
 
-TEST(HypertextDescription, LinesRunsAndWhichLinksOpen)
+TEST(HtmlText, EscapesWhatMarkupReadsAndKeepsUtf8)
 {
     struct Case
     {
-        const char *content, *json;
+        const char *text, *html;
     };
     const Case cases[] = {
-        {"", R"({"lines":[[]],"opens":[]})"}, // one empty line
-        {"a\r\n\r\nb", R"({"lines":[[["a",-1]],[],[["b",-1]]],"opens":[]})"},
+        {"", ""},
+        {"屏长(米):", "屏长(米):"},
+        {R"(<a href="x">&amp;</a>)", "&lt;a href=&quot;x&quot;&gt;&amp;amp;&lt;/a&gt;"},
+        {"it's", "it's"}, // attributes are always in double quotes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(html_text(c.text), c.html);
+    }
+}
+
+TEST(HypertextMarkup, LinesRunsAndWhichLinksOpen)
+{
+    struct Case
+    {
+        const char *content, *html;
+    };
+    const Case cases[] = {
+        {"", R"(<div class="line"></div>)"}, // one empty line
+        {"a\r\n\r\nb", R"(<div class="line"><span>a</span></div><div class="line"></div>)"
+                       R"(<div class="line"><span>b</span></div>)"},
         {"  <a href= HTTP://X.example/ >官方主页</a>  <a href=>空</a>",
-         R"({"lines":[[["  ",-1],["官方主页",0],["  ",-1],["空",1]]],"opens":[true,false]})"},
-        {"<b>&amp;</b>", R"({"lines":[[["\u003cb>&amp;\u003c/b>",-1]]],"opens":[]})"},
+         R"(<div class="line"><span>  </span><a class="link opens" data-link="0" role="link">)"
+         R"(官方主页</a><span>  </span><a class="link" data-link="1" role="link">空</a></div>)"},
+        // What the core reads as text stays text in the page.
+        {"<b>&amp;</b><script>x</script>",
+         R"(<div class="line"><span>&lt;b&gt;&amp;amp;&lt;/b&gt;&lt;script&gt;x&lt;/script&gt;)"
+         R"(</span></div>)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.content);
-        EXPECT_EQ(hypertext_description(parse_hypertext(c.content)), c.json);
+        EXPECT_EQ(hypertext_markup(parse_hypertext(c.content)), c.html);
     }
+}
+
+// How often `part` occurs in `text`.
+int count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(PageMarkup, EveryControlOnceInTheHandsOrderPlacedInTheClientArea)
+{
+    const PageMarkup page = page_markup();
+    for (const ControlRow &row : window_layout()) {
+        SCOPED_TRACE(row.name);
+        const std::string id = std::string("id=\"c-") + row.name + '"';
+        const std::string placed = std::string("[data-control=\"") + row.name + "\"]{";
+        EXPECT_EQ(count(page.body, id), row.kind == Kind::Timer ? 0 : 1);
+        EXPECT_EQ(count(page.style, placed), row.kind == Kind::Timer ? 0 : 1);
+    }
+    const auto at = [&](const std::string &part) {
+        const auto found = page.body.find(part);
+        EXPECT_NE(found, std::string::npos) << part;
+        return found;
+    };
+    for (const char *part : {
+             // The hand reads a label, then what it names, with its keypad's next step.
+             R"(<label id="c-标签1" data-control="标签1" class="control label plain" for="c-长">)"
+             R"(屏长(米):</label><input id="c-长" data-control="长" class="control edit centred" )"
+             R"(aria-label="屏长(米):" type="text" inputmode="decimal" autocomplete="off" )"
+             R"(spellcheck="false" enterkeyhint="next">)",
+             R"(enterkeyhint="done">)",
+             R"(<output id="o-总价" data-control="总价" class="control result" )"
+             R"(aria-label="工程总价(元):"></output>)",
+             R"(<output class="value" id="h-总价" aria-label="工程总价"></output>)",
+             R"(<div id="desk">)",
+             R"(<canvas width="440" height="77"></canvas>)",
+         })
+        at(part);
+    EXPECT_EQ(count(page.body, R"(enterkeyhint="done")"), 1);
+    // The figures come after the last preset and before the results' heading.
+    EXPECT_LT(at(R"(id="c-按钮9")"), at(R"(id="summary")"));
+    EXPECT_LT(at(R"(id="summary")"), at(R"(id="c-分组框1")"));
+    // Results' edit boxes are the desktop's; the hand reads their outputs.
+    EXPECT_LT(at(R"(id="desk")"), at(R"(id="c-总价")"));
+    // A control in a group box is placed by the group's corner and its own.
+    EXPECT_NE(page.style.find(R"([data-control="长"]{--colour:#ff0000;--font-size:16px;)"
+                              R"(--font-rem:calc(16rem / 16);--left:215px;--top:122px;)"),
+              std::string::npos);
 }
 
 } // namespace

@@ -63,9 +63,11 @@ test('what is typed, and what the estimate writes, is drawn in its box', limit, 
     assert.ok(!(await page.pixelsOf(`#c-${name}`)).equals(empty[i]), `${name}: its text is not drawn`);
 });
 
-test('the banner is drawn from its JPEG by the browser', limit, async () => {
-  await page.waitFor("return document.querySelector('#c-图片框1 canvas').width === 440");
-  assert.equal(await page.evaluate("return document.querySelector('#c-图片框1 canvas').height"), 75);
+test('the banner is drawn from its JPEG by the browser, at its box\'s top left', limit, async () => {
+  // The picture's 75 rows are drawn; the box's last two show the window behind.
+  const alpha = (y) => `document.querySelector('#c-图片框1 canvas').getContext('2d').getImageData(0, ${y}, 1, 1).data[3]`;
+  await page.waitFor(`return ${alpha(74)} > 0`);
+  assert.equal(await page.evaluate(`return ${alpha(75)}`), 0);
 });
 
 test('every caption is drawn as wide as its font says', limit, async () => {

@@ -1,0 +1,320 @@
+#include "page_markup.h"
+
+#include "events.h"
+#include "fields.h"
+#include "layout.h"
+#include "link_bar.h"
+#include "page_description.h"
+#include "style_sheet.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace parvelo {
+
+namespace {
+
+std::string number(int value)
+{
+    return std::to_string(value);
+}
+
+std::string colour(int rgb)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    if (rgb < 0)
+        return "inherit";
+    std::string out = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += hex[(rgb >> shift) & 15];
+    return out;
+}
+
+std::string_view page_text(std::string_view name)
+{
+    for (const auto &[key, text] : page_texts)
+        if (key == name)
+            return text;
+    return {};
+}
+
+bool is_result(std::string_view control)
+{
+    return std::any_of(field_table.begin(), field_table.end(), [&](const FieldInfo &field) {
+        return field.key == control && field.kind == FieldKind::Result;
+    });
+}
+
+const ControlRow *edit_named_by(const ControlRow &label)
+{
+    for (const ControlRow &row : window_layout())
+        if (row.named_by && std::string_view(row.named_by) == label.name)
+            return &row;
+    return nullptr;
+}
+
+// The window's layout nests controls in their group boxes; the page places every one in
+// the client area, the group's corner added.
+Rect client_rect(const ControlRow &row)
+{
+    Rect rect{row.left, row.top, row.width, row.height};
+    if (const ControlRow *holder = row.container ? find_control(row.container) : nullptr) {
+        rect.left += holder->left;
+        rect.top += holder->top;
+    }
+    return rect;
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return " " + std::string(name) + "=\"" + html_text(value) + '"';
+}
+
+// What every control's element carries: its name, classes, spoken name and whether shown.
+std::string opening(const char *tag, const ControlRow &row, std::string_view kind_class,
+                    std::string_view more = {})
+{
+    std::string out = "<" + std::string(tag) + attribute("id", std::string("c-") + row.name)
+                      + attribute("data-control", row.name);
+    std::string classes = "control " + std::string(kind_class) + ' ';
+    classes += look_name(row.look);
+    if (font_of(row.font).bold)
+        classes += " bold";
+    out += attribute("class", classes);
+    const std::string said = accessible_name(row);
+    if (!said.empty() && row.kind != Kind::Label)
+        out += attribute("aria-label", said);
+    if (!shows_control(row.name, page_capabilities))
+        out += " hidden";
+    return out + std::string(more) + '>';
+}
+
+// `enter`: what a phone's keypad offers on an edit box, "next" or "done"; empty for none.
+std::string control_element(const ControlRow &row, std::string_view enter)
+{
+    switch (row.kind) {
+    case Kind::Label: {
+        const ControlRow *edit = edit_named_by(row);
+        std::string more = edit ? attribute("for", std::string("c-") + edit->name) : "";
+        if (accessible_name(row).empty())
+            more += " aria-hidden=\"true\""; // a separator's line says nothing
+        const char *tag = edit ? "label" : "div";
+        return opening(tag, row, "label", more) + html_text(row.text) + "</" + tag + '>';
+    }
+    case Kind::Edit: {
+        // A phone's number keys; an input method never makes "。8".
+        std::string more = " type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
+                           "spellcheck=\"false\"";
+        if (!enter.empty())
+            more += attribute("enterkeyhint", enter);
+        return opening("input", row, "edit", more);
+    }
+    case Kind::Button:
+        return opening("button", row, "button", " type=\"button\"") + html_text(row.text)
+               + "</button>";
+    case Kind::GroupBox:
+        return opening("div", row, "group", " role=\"group\"")
+               + "<span class=\"caption\" aria-hidden=\"true\">" + html_text(row.text)
+               + "</span></div>";
+    case Kind::Picture:
+        // The picture is drawn at the box's top left once the program has it.
+        return opening("div", row, "picture", " role=\"link\"") + "<canvas"
+               + attribute("width", number(row.width)) + attribute("height", number(row.height))
+               + "></canvas></div>";
+    case Kind::Hypertext:
+        return opening("div", row, "hypertext", " tabindex=\"-1\"")
+               + hypertext_markup(parse_hypertext(row.text)) + "</div>";
+    case Kind::Timer:
+        break;
+    }
+    return {};
+}
+
+// A result as the hand reads it: an output that wraps, standing in for its edit box.
+std::string result_output(const ControlRow &row)
+{
+    return "<output" + attribute("id", std::string("o-") + row.name)
+           + attribute("data-control", row.name) + " class=\"control result\""
+           + attribute("aria-label", accessible_name(row)) + "></output>";
+}
+
+std::string summary()
+{
+    std::string out = "<div id=\"summary\"><div id=\"figures\" role=\"status\">";
+    for (const std::string_view key : headline_fields) {
+        const auto field = std::find_if(field_table.begin(), field_table.end(),
+                                        [&](const FieldInfo &f) { return f.key == key; });
+        out += "<p class=\"figure\"><span class=\"name\">" + html_text(field->label)
+               + "</span><output class=\"value\"" + attribute("id", "h-" + std::string(key))
+               + attribute("aria-label", field->label) + "></output><span class=\"unit\">"
+               + html_text(field->unit) + "</span></p>";
+    }
+    return out + "</div><button id=\"summary-share\" type=\"button\">"
+           + html_text(page_text("share")) + "</button></div>";
+}
+
+std::string button(std::string_view id, std::string_view text, bool hidden = false)
+{
+    return "<button" + attribute("id", id) + " type=\"button\"" + (hidden ? " hidden" : "") + '>'
+           + html_text(page_text(text)) + "</button>";
+}
+
+// Beside the window: hand the quote over, forget the prices; the quote's picture.
+std::string quote_tools()
+{
+    return "<div id=\"tools\">" + button("share", "share") + button("copy", "copy")
+           + button("forget", "forget") + "<p id=\"note\" role=\"status\"></p></div>"
+           + "<textarea id=\"quote-text\" readonly hidden rows=\"8\"></textarea>"
+           + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
+           + "><p id=\"quote-keep\">" + html_text(page_text("keep"))
+           + "</p><div class=\"actions\">" + button("quote-send", "send", true)
+           + button("quote-copy", "copy") + button("quote-close", "close") + "</div></dialog>";
+}
+
+// The hand's rows, top to bottom; the figures right after the buttons that make them,
+// before the results and the group caption above them.
+std::string hand_rows()
+{
+    const auto rows = hand_layout();
+    std::vector<std::string_view> fields; // the edit boxes typed in, top to bottom
+    for (const HandRow &row : rows)
+        for (const char *name : row.controls)
+            if (name && find_control(name)->kind == Kind::Edit && !is_result(name))
+                fields.push_back(name);
+    const auto holds = [](const HandRow &row, auto test) {
+        return std::any_of(row.controls.begin(), row.controls.end(),
+                           [&](const char *name) { return name && test(name); });
+    };
+    auto at = std::find_if(rows.begin(), rows.end(), [&](const HandRow &row) {
+        return holds(row, [](const char *name) { return is_result(name); });
+    });
+    if (at != rows.begin() && at != rows.end()
+        && !holds(*(at - 1), [](const char *name) {
+               return find_control(name)->kind != Kind::GroupBox;
+           }))
+        --at;
+
+    std::string out;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (row == at)
+            out += summary();
+        int count = 0;
+        bool strip = false;
+        std::string inner;
+        for (const char *name : row->controls) {
+            if (!name)
+                continue;
+            ++count;
+            strip = strip || std::string_view(name) == link_bar;
+            const ControlRow &control = *find_control(name);
+            std::string_view enter;
+            if (!fields.empty() && name == fields.back())
+                enter = "done";
+            else if (std::find(fields.begin(), fields.end(), name) != fields.end())
+                enter = "next";
+            inner += is_result(name) ? result_output(control) : control_element(control, enter);
+        }
+        out += "<div class=\"row of-" + number(count) + (strip ? " strip" : "") + "\">" + inner
+               + "</div>";
+    }
+    if (at == rows.end())
+        out += summary();
+    return out;
+}
+
+// The controls the hand leaves out, and the results' edit boxes: the desktop window's.
+std::string desktop_only()
+{
+    std::string out;
+    for (const ControlRow &row : window_layout()) {
+        bool in_hand = false;
+        for (const HandRow &hand : hand_layout())
+            for (const char *name : hand.controls)
+                in_hand = in_hand || (name && std::string_view(name) == row.name);
+        if (!in_hand || is_result(row.name))
+            out += control_element(row, {});
+    }
+    return out;
+}
+
+} // namespace
+
+std::string html_text(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string hypertext_markup(const HyperDocument &document)
+{
+    std::string out;
+    for (const auto &line : document.lines) {
+        out += "<div class=\"line\">";
+        for (const HyperRun &run : line) {
+            if (run.link < 0) {
+                out += "<span>" + html_text(run.text) + "</span>";
+                continue;
+            }
+            const bool opens = run.link < static_cast<int>(document.targets.size())
+                               && !document.targets[run.link].empty();
+            out += std::string("<a class=\"link") + (opens ? " opens" : "") + "\" data-link=\""
+                   + number(run.link) + "\" role=\"link\">" + html_text(run.text) + "</a>";
+        }
+        out += "</div>";
+    }
+    return out;
+}
+
+PageMarkup page_markup()
+{
+    PageMarkup out;
+    const HyperStyles styles = read_style_sheet(default_style_sheet);
+    out.style = ":root{";
+    for (const auto &[state, style] : {std::pair{"link", &styles.link}, {"hover", &styles.hover}})
+        out.style += std::string("--") + state + "-colour:" + colour(static_cast<int>(style->colour))
+                     + ";--" + state + "-decoration:" + (style->underline ? "underline" : "none")
+                     + ';';
+    out.style += "}#window{--border:" + number(frame_border) + "px;--title-bar:"
+                 + number(title_bar_height) + "px;--outer-width:" + number(window_outer_width)
+                 + "px;--outer-height:" + number(window_outer_height) + "px}";
+    int z = 0;
+    for (const ControlRow &row : window_layout()) {
+        ++z; // later ones draw above
+        if (row.kind == Kind::Timer)
+            continue;
+        const Rect at = client_rect(row);
+        const int pixels = font_of(row.font).pixels;
+        out.style += "[data-control=\"" + std::string(row.name) + "\"]{--colour:"
+                     + colour(row.colour) + ";--font-size:" + number(pixels)
+                     + "px;--font-rem:calc(" + number(pixels) + "rem / 16);--left:"
+                     + number(at.left) + "px;--top:" + number(at.top) + "px;--width:"
+                     + number(at.width) + "px;--height:" + number(at.height) + "px;--z:"
+                     + number(z) + '}';
+    }
+    out.body = "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
+               + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
+               + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>"
+               + quote_tools();
+    return out;
+}
+
+} // namespace parvelo
