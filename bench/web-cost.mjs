@@ -1,8 +1,9 @@
-// What the web page costs a visitor, side by side with an empty page in one Chromium run,
-// visits of the two interleaved: the time from navigation to the first result on a desktop
-// and on a phone profile (4x slower processor, Fast 3G), the longest task while it loads,
-// and the bytes a first visit transfers, compressed as a web server compresses them
-// (brotli where asked, else gzip).
+// What the web page costs a visitor, side by side with its baselines in one Chromium run,
+// visits interleaved: the time from navigation to the first result on a desktop, against a
+// static copy of the window (the page as the build writes it, its style sheet and font, no
+// script), and on a phone profile (4x slower processor, Fast 3G), against an empty page;
+// the longest task while it loads, and the bytes a first visit transfers, compressed as a
+// web server compresses them (brotli where asked, else gzip).
 //   node bench/web-cost.mjs <web build> [runs]
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -22,6 +23,9 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 const empty = '<!doctype html><html lang="en"><title>empty</title><p>empty</p></html>';
+// The window as the build writes it, without a script or anything only a script uses.
+const staticCopy = readFileSync(join(site, 'index.html'), 'utf8')
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '')
 let sent = new Map(); // path -> bytes on the wire
 const compressed = new Map(); // encoding + path -> body, compressed once, before timing counts
 const compress = (encoding, path, body) => {
@@ -37,6 +41,7 @@ const server = createServer((request, response) => {
   let body;
   let modified = new Date(0);
   if (path === '/empty.html') body = Buffer.from(empty);
+  else if (path === '/static.html') body = Buffer.from(staticCopy);
   else {
     const file = join(site, path === '/' ? 'index.html' : path);
     try {
@@ -128,6 +133,7 @@ async function visit(path, onPhone = false) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const emptyTimes = [];
+const staticTimes = [];
 const pageTimes = [];
 const phoneEmptyTimes = [];
 const phoneTimes = [];
@@ -139,6 +145,7 @@ await visit('/empty.html');
 await visit('/');
 for (let i = 0; i < runs; ++i) {
   emptyTimes.push((await visit('/empty.html')).milliseconds);
+  staticTimes.push((await visit('/static.html')).milliseconds);
   lastVisit = await visit('/');
   pageTimes.push(lastVisit.milliseconds);
   phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
@@ -155,24 +162,28 @@ const phoneEmptyMedian = median(phoneEmptyTimes);
 const phoneMedian = median(phoneTimes);
 const phoneRatio = phoneMedian / phoneEmptyMedian;
 const emptyMedian = median(emptyTimes);
+const staticMedian = median(staticTimes);
 const pageMedian = median(pageTimes);
+const ratio = pageMedian / staticMedian;
 console.log(`runs: ${runs}, each in a fresh browser context`);
-console.log(`empty page, navigation to load:          median ${emptyMedian.toFixed(1)} ms`);
-console.log(`Parvelo, navigation to the first result:  median ${pageMedian.toFixed(1)} ms`);
-console.log(`ratio: ${(pageMedian / emptyMedian).toFixed(2)} (goal: at most 2)`);
+console.log(`empty page, navigation to load:                 median ${emptyMedian.toFixed(1)} ms`);
+console.log(`static copy of the window, navigation to load:  median ${staticMedian.toFixed(1)} ms`);
+console.log(`Parvelo, navigation to the first result:         median ${pageMedian.toFixed(1)} ms`);
+console.log(`ratio to the static copy: ${ratio.toFixed(2)} (goal: at most 1.25);`
+  + ` to the empty page: ${(pageMedian / emptyMedian).toFixed(2)}`);
 console.log(`first visit, compressed bytes on the wire: ${lastVisit.bytes} (goal: at most 307200)`);
 // The rows of the bench table (scripts/bench-all).
-const ratio = pageMedian / emptyMedian;
 console.log(`bench-row: the page in Chromium, navigation to the first result | ${pageMedian.toFixed(1)} ms`
-  + ` | ${emptyMedian.toFixed(1)} ms | ${ratio.toFixed(2)} | <= 2 | ${ratio <= 2 ? 'met' : 'not met'}`);
+  + ` | ${staticMedian.toFixed(1)} ms (static copy) | ${ratio.toFixed(2)} | <= 1.25 | ${ratio <= 1.25 ? 'met' : 'not met'}`);
 console.log(`phone profile (4x CPU, Fast 3G): empty page ${phoneEmptyMedian.toFixed(1)} ms,` +
   ` first result ${phoneMedian.toFixed(1)} ms, ratio ${phoneRatio.toFixed(2)} (goal: at most 2)`);
-console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms (goal: at most 50),` +
-  ` phone profile ${phoneLongest.toFixed(0)} ms`);
+console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms,` +
+  ` phone profile ${phoneLongest.toFixed(0)} ms (goal: at most 50 on either)`);
 console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`
   + ` | ${phoneEmptyMedian.toFixed(1)} ms | ${phoneRatio.toFixed(2)} | <= 2 | ${phoneRatio <= 2 ? 'met' : 'not met'}`);
-console.log(`bench-row: the page's longest task while loading | ${longest.toFixed(0)} ms | | | <= 50 ms`
-  + ` | ${longest <= 50 ? 'met' : 'not met'}`);
+const longestOfAll = Math.max(longest, phoneLongest);
+console.log(`bench-row: the page's longest task while loading, desktop or phone profile | ${longestOfAll.toFixed(0)} ms`
+  + ` | | | <= 50 ms | ${longestOfAll <= 50 ? 'met' : 'not met'}`);
 console.log(`bench-row: the page's first visit, compressed bytes | ${lastVisit.bytes} B | | | <= 307200 B`
   + ` | ${lastVisit.bytes <= 307200 ? 'met' : 'not met'}`);
 for (const [path, bytes] of [...lastVisit.files].sort((a, b) => b[1] - a[1]))

@@ -29,18 +29,13 @@ function hashName(name, referrers) {
   for (const file of referrers) replace(file, name, hashed);
   renamed.set(name, hashed);
 }
-hashName('parvelo.wasm', ['parvelo.js', 'page.js', 'index.html']);
-hashName('parvelo.js', ['page.js', 'index.html']);
-hashName('quote.js', ['page.js', 'index.html']);
-hashName('song.woff2', ['page.css', 'index.html']);
-hashName('page.css', ['index.html']);
-hashName('page.js', ['index.html']);
+hashName('song.woff2', ['index.html']);
 
 // The service worker keeps the files by their new names; its cache name already changes
 // with their contents.
 for (const [name, hashed] of renamed) replace('sw.js', `'${name}'`, `'${hashed}'`);
 
-// The head's script names the wasm anew: its hash in the policy follows.
+// The page's style names the font anew: its hash in the policy follows.
 writeFileSync(path('index.html'), pinInlineScripts(read('index.html')));
 
 // The page's policy as its own tag says it, and what only a header can say: no framing.

@@ -4,19 +4,23 @@
 import createParvelo from './parvelo.js';
 import { quoteTools } from './quote.js';
 
-// The program's code, asked for by the page's head as it is read (a preload goes unused in
-// some engines, which then ask twice); the page hands it to the module itself.
-const code = self.parveloCode ?? fetch('parvelo.wasm', { credentials: 'same-origin' });
-async function instantiate(imports) {
-  const response = await code;
-  if (!response.ok) throw new Error(`parvelo.wasm: ${response.status}`);
-  try {
-    return (await WebAssembly.instantiateStreaming(response.clone(), imports)).instance;
-  } catch {
-    // A server that sends it under another type: compiled from its bytes.
-    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
-  }
-}
+// The program's code comes with the page, as base64. Compiled at once, its functions when
+// first called: waiting on a background compile costs a desktop more than it saves.
+const code = (() => {
+  const text = atob(document.getElementById('program').textContent);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return new WebAssembly.Module(bytes);
+})();
+
+// The rest of the start in tasks of their own, so that none keeps a slow phone from
+// answering a tap for long.
+const nextTask = () =>
+  new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(0);
+  });
 
 // The browser's names of the core's keys, where they differ from the core's own, and the
 // old key codes of an engine that names none (WebKit's Shift+Tab is "Unidentified").
@@ -47,10 +51,12 @@ const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
 const page = JSON.parse($('description').textContent);
 page.bar = page.controls.find((row) => row.look === 'scrolling').name;
-let core; // the module, once loaded
+let core; // the module, once loaded and its window made
+let shown = false; // the program has shown its window
 let pointer = null; // the mouse pointer over the page; none for a touch or away from it
 
-// Input that comes before the program has loaded goes nowhere: the window is not shown yet.
+// Input that comes before the program has loaded goes to the page alone: text typed stays in
+// its field, a press or click does nothing.
 const call = (name, ...args) =>
   core?.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? 0;
 
@@ -100,7 +106,6 @@ const host = {
     timers.delete(name);
   },
   show() {
-    document.querySelector('main').inert = false;
     document.body.classList.add('open');
   },
   // The picture's JPEG bytes, decoded by the browser away from the page's work, drawn at the
@@ -114,13 +119,17 @@ const host = {
     }, () => {});
   },
   focused: () => document.activeElement?.dataset?.control ?? '',
+  // Whether the layout draws it, by the page's own structure, so that asking forces no
+  // layout: the hand leaves out what the desktop alone shows.
   canFocus(name) {
     const e = elements.get(name);
-    return !!e && !e.disabled && e.getClientRects().length > 0;
+    return !!e && !e.disabled && !e.hidden && !(e.closest('#desk') && document.body.classList.contains('hand'));
   },
   // The page scrolls to a control that a key moved the focus to, never to the one the
-  // window starts with: it opens at its top.
+  // window starts with: it opens at its top. The window is on the page before its program
+  // starts: a field the user is typing in by then keeps the focus.
   focus(name, selectText) {
+    if (!shown && document.activeElement?.closest?.('[data-control]')) return;
     const e = elements.get(name);
     e?.focus({ preventScroll: !byKeyboard });
     if (selectText) e?.select?.();
@@ -193,7 +202,7 @@ function keyDown(event) {
 }
 
 function mouseDown(event) {
-  if (event.button !== 0) return;
+  if (event.button !== 0 || !core) return;
   const control = event.target.closest('[data-control]');
   if (!control && !event.target.closest('#client, #hand')) return;
   const name = control?.dataset.control ?? '';
@@ -251,15 +260,20 @@ async function start() {
   addEventListener('focus', () => call('parvelo_activated'));
   let failed;
   const unloaded = new Promise((_, reject) => (failed = reject));
-  core = await Promise.race([unloaded, createParvelo({
+  const program = await Promise.race([unloaded, createParvelo({
     page: host,
     browser,
     instantiateWasm(imports, receive) {
-      instantiate(imports).then((instance) => receive(instance), failed);
+      nextTask().then(() => receive(new WebAssembly.Instance(code, imports))).catch(failed);
       return {};
     },
   })]);
-  call('parvelo_open');
+  await nextTask();
+  core = program; // input goes to the program from here on
+  call('parvelo_prepare');
+  await nextTask();
+  call('parvelo_show');
+  shown = true;
   tools.opened();
   keepForOffline();
 }

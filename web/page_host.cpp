@@ -62,9 +62,10 @@ PageHost::PageHost()
 {
     for (const ControlRow &row : window_layout()) {
         rects.emplace(row.name, Rect{row.left, row.top, row.width, row.height});
-        // A hypertext view starts with the content the table gives it.
+        // A hypertext view starts with the content the table gives it, which the page
+        // already shows: the build wrote it in.
         if (row.kind == Kind::Hypertext)
-            set_content(row.name, row.text);
+            documents.insert_or_assign(row.name, parse_hypertext(row.text));
     }
 }
 

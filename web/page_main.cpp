@@ -29,13 +29,19 @@ const char *answered(std::string text)
 
 extern "C" {
 
-// Once the elements exist: the banner's picture, the created event, the window shown and
-// the first control focused.
-EMSCRIPTEN_KEEPALIVE void parvelo_open()
+// The window made: the banner's picture and the created event. The page lets the browser
+// draw before it is shown, each step a short task on a slow phone.
+EMSCRIPTEN_KEEPALIVE void parvelo_prepare()
 {
     window = std::make_unique<PageHost>();
     prepare_main_window(*window);
-    show_main_window(*window);
+}
+
+// The window shown and the first control focused.
+EMSCRIPTEN_KEEPALIVE void parvelo_show()
+{
+    if (window)
+        show_main_window(*window);
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_click(const char *control)

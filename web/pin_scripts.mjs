@@ -15,9 +15,10 @@ function pin(html, elements, sources, what) {
   return html.replace(sources, (_, kept) => [kept, ...hashes].join(' '));
 }
 
-// Only scripts without attributes run inline; the description's JSON is data.
+// Scripts and modules run inline; other types (the description's JSON, the program's code)
+// are data.
 export function pinInlineScripts(html) {
-  html = pin(html, /<script>([\s\S]*?)<\/script>/g, /(script-src 'self' 'wasm-unsafe-eval')((?: 'sha256-[^']*')*)/,
+  html = pin(html, /<script(?: type="module")?>([\s\S]*?)<\/script>/g, /(script-src 'self' 'wasm-unsafe-eval')((?: 'sha256-[^']*')*)/,
     'scripts');
   return pin(html, /<style>([\s\S]*?)<\/style>/g, /(style-src 'self')((?: 'sha256-[^']*')*)/, 'styles');
 }

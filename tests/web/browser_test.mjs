@@ -66,6 +66,20 @@ async function openPage(viewport, { within = browser, at = address } = {}) {
 }
 
 const desktop = { width: 1000, height: 620 };
+
+// The program's start held once the page's script has run, until the test lets it go on:
+// every later step of it waits for a message.
+function holdProgram() {
+  const Channel = MessageChannel;
+  const gate = new Promise((resolve) => (window.__release = resolve));
+  window.MessageChannel = class extends Channel {
+    constructor() {
+      super();
+      const post = this.port2.postMessage.bind(this.port2);
+      this.port2.postMessage = (message) => gate.then(() => post(message));
+    }
+  };
+}
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
 const field = (page, name) => page.$eval(`#c-${name}`, (e) => e.value);
@@ -164,6 +178,26 @@ describe('desktop screen', () => {
         assert.equal(await page.evaluate(() => document.activeElement.dataset.control), entry.to);
         await page.keyboard.type('7');
         assert.equal(await field(page, entry.to), '7', entry.from);
+      }
+    });
+
+  test('drawn before its program starts: a field typed in by then keeps its text and the focus', limit,
+    async () => {
+      const p = await browser.newPage();
+      p.on('pageerror', (e) => problems.push(String(e)));
+      try {
+        await p.evaluateOnNewDocument(holdProgram);
+        await p.setViewport(desktop);
+        await p.goto(address, { waitUntil: 'load' });
+        assert.ok(await p.$eval('#c-按钮1', (e) => e.getClientRects().length > 0), 'the window is drawn');
+        await p.click('#c-高');
+        await p.keyboard.type('12');
+        await p.evaluate(() => window.__release());
+        await p.waitForFunction(() => document.body.classList.contains('open'));
+        assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.value]),
+          ['c-高', '12']);
+      } finally {
+        await p.close();
       }
     });
 
@@ -629,13 +663,13 @@ describe('without a network', () => {
     const page = await openPage(desktop);
     const [old] = await controlled(page);
     assert.match(old, /^parvelo-/);
-    appendFileSync(join(site, 'page.css'), '/* the next build */\n');
+    appendFileSync(join(site, 'index.html'), '<!-- the next build -->\n');
     const worker = join(site, 'sw.js');
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(old, 'parvelo-next'));
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(async () => (await caches.keys()).join() === 'parvelo-next');
-    const css = await page.evaluate(async () => (await caches.match('page.css')).text());
-    assert.match(css, /the next build/);
+    const kept = await page.evaluate(async () => (await caches.match('./')).text());
+    assert.match(kept, /the next build/);
     await page.close();
   });
 

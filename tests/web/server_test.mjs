@@ -125,8 +125,8 @@ async function visitWithWebKitProfile() {
   return said.split('\n').filter((line) => line.includes('CONSOLE'));
 }
 
-// What the log holds: the bytes sent, and each file sent whole (200) more than once. Every
-// kind of hashed file must be among them, or the count says nothing.
+// What the log holds: the bytes sent, and each file sent whole (200) more than once. The
+// hashed file (the font) must be among them, or the count says nothing.
 function sentFiles() {
   const sent = new Map();
   let bytes = 0;
@@ -134,7 +134,7 @@ function sentFiles() {
     bytes += size;
     if (status === '200') sent.set(path, (sent.get(path) ?? 0) + 1);
   }
-  for (const kind of ['wasm', 'js', 'css', 'woff2'])
+  for (const kind of ['woff2'])
     assert.ok([...sent.keys()].some((p) => new RegExp(`\\.[0-9a-f]{10}\\.${kind}$`).test(p)), kind);
   const twice = [...sent].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
   return { bytes, files: sent.size, twice };

@@ -1,0 +1,44 @@
+// The page as one file: a first visit on a slow network waits for one answer, not for a
+// second round of requests. Into the page go its style sheet, its scripts as one module
+// and the program's code as base64, which the script compiles; the font, the icons and the
+// manifest stay files of their own, none needed for an estimate.
+//   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <quote.js> <page.js>
+import { readFileSync, writeFileSync } from 'node:fs';
+import { pinInlineScripts } from './pin_scripts.mjs';
+
+// `text` with `from` replaced by `to`, where it must occur exactly once.
+function once(text, from, to, what) {
+  const parts = text.split(from);
+  if (parts.length !== 2) throw new Error(`${what}: "${from}" found ${parts.length - 1} times`);
+  return parts.join(to);
+}
+
+// The modules in the order they import each other, their imports and exports dropped: the
+// program's loader, the quote's tools, the page.
+export function bundle({ loader, quote, page }) {
+  const code = [
+    once(loader, 'export default createParvelo;', '', 'parvelo.js'),
+    quote.replace(/^export (function|const) /gm, '$1 '),
+    page.replace(/^import .* from '\.\/(parvelo|quote)\.js';\n/gm, ''),
+  ].join('\n');
+  if (/^\s*(import|export)\b/m.test(code)) throw new Error('the bundle still imports or exports');
+  // Inside the element nothing may end it early, nor start an HTML comment.
+  if (/<\/script|<!--/i.test(code)) throw new Error('the scripts hold text that ends their element');
+  return code;
+}
+
+export function inlinePage(html, { css, loader, wasm, quote, page }) {
+  if (/<\/style/i.test(css)) throw new Error('the style sheet holds text that ends its element');
+  html = once(html, '{{page.css}}', css, 'the page');
+  html = once(html, '{{parvelo.wasm}}', Buffer.from(wasm).toString('base64'), 'the page');
+  html = once(html, '{{page.js}}', bundle({ loader, quote, page }), 'the page');
+  return pinInlineScripts(html);
+}
+
+if (process.argv[1] === new URL(import.meta.url).pathname) {
+  const [input, output, css, loader, wasm, quote, page] = process.argv.slice(2);
+  const text = (file) => readFileSync(file, 'utf8');
+  writeFileSync(output, inlinePage(text(input), {
+    css: text(css), loader: text(loader), wasm: readFileSync(wasm), quote: text(quote), page: text(page),
+  }));
+}
