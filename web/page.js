@@ -6,21 +6,26 @@ import { quoteTools } from './quote.js';
 
 // The program's code comes with the page, as base64. Compiled at once, its functions when
 // first called: waiting on a background compile costs a desktop more than it saves.
-const code = (() => {
+function compile() {
   const text = atob(document.getElementById('program').textContent);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return new WebAssembly.Module(bytes);
-})();
+}
 
-// The rest of the start in tasks of their own, so that none keeps a slow phone from
-// answering a tap for long.
-const nextTask = () =>
-  new Promise((resolve) => {
+// The start goes on in one task while that task is short, as on a desktop; past a slice of
+// it, as on a slow phone, the browser gets its turn (a tap, a frame) before the next step.
+const slice = 30; // milliseconds
+let sliceStart = performance.now();
+async function breathe() {
+  if (performance.now() - sliceStart < slice) return;
+  await new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = resolve;
     channel.port2.postMessage(0);
   });
+  sliceStart = performance.now();
+}
 
 // The browser's names of the core's keys, where they differ from the core's own, and the
 // old key codes of an engine that names none (WebKit's Shift+Tab is "Unidentified").
@@ -258,20 +263,22 @@ async function start() {
   document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
+  await breathe();
+  const code = compile();
   let failed;
   const unloaded = new Promise((_, reject) => (failed = reject));
   const program = await Promise.race([unloaded, createParvelo({
     page: host,
     browser,
     instantiateWasm(imports, receive) {
-      nextTask().then(() => receive(new WebAssembly.Instance(code, imports))).catch(failed);
+      breathe().then(() => receive(new WebAssembly.Instance(code, imports))).catch(failed);
       return {};
     },
   })]);
-  await nextTask();
+  await breathe();
   core = program; // input goes to the program from here on
   call('parvelo_prepare');
-  await nextTask();
+  await breathe();
   call('parvelo_show');
   shown = true;
   tools.opened();

@@ -167,9 +167,9 @@ std::string quote_tools()
            + button("forget", "forget") + "<p id=\"note\" role=\"status\"></p></div>"
            + "<textarea id=\"quote-text\" readonly hidden rows=\"8\"></textarea>"
            + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
-           + "><p id=\"quote-keep\">" + html_text(page_text("keep"))
-           + "</p><div class=\"actions\">" + button("quote-send", "send", true)
-           + button("quote-copy", "copy") + button("quote-close", "close") + "</div></dialog>";
+           + "><p id=\"quote-keep\">" + html_text(page_text("keep")) + "</p><div class=\"actions\">"
+           + button("quote-send", "send", true) + button("quote-copy", "copy")
+           + button("quote-close", "close") + "</div></dialog>";
 }
 
 // The hand's rows, top to bottom; the figures right after the buttons that make them,
@@ -189,10 +189,9 @@ std::string hand_rows()
     auto at = std::find_if(rows.begin(), rows.end(), [&](const HandRow &row) {
         return holds(row, [](const char *name) { return is_result(name); });
     });
-    if (at != rows.begin() && at != rows.end()
-        && !holds(*(at - 1), [](const char *name) {
-               return find_control(name)->kind != Kind::GroupBox;
-           }))
+    if (at != rows.begin() && at != rows.end() && !holds(*(at - 1), [](const char *name) {
+            return find_control(name)->kind != Kind::GroupBox;
+        }))
         --at;
 
     std::string out;
@@ -290,9 +289,9 @@ PageMarkup page_markup()
     const HyperStyles styles = read_style_sheet(default_style_sheet);
     out.style = ":root{";
     for (const auto &[state, style] : {std::pair{"link", &styles.link}, {"hover", &styles.hover}})
-        out.style += std::string("--") + state + "-colour:" + colour(static_cast<int>(style->colour))
-                     + ";--" + state + "-decoration:" + (style->underline ? "underline" : "none")
-                     + ';';
+        out.style += std::string("--") + state
+                     + "-colour:" + colour(static_cast<int>(style->colour)) + ";--" + state
+                     + "-decoration:" + (style->underline ? "underline" : "none") + ';';
     out.style += "}#window{--border:" + number(frame_border) + "px;--title-bar:"
                  + number(title_bar_height) + "px;--outer-width:" + number(window_outer_width)
                  + "px;--outer-height:" + number(window_outer_height) + "px}";
@@ -304,16 +303,14 @@ PageMarkup page_markup()
         const Rect at = client_rect(row);
         const int pixels = font_of(row.font).pixels;
         out.style += "[data-control=\"" + std::string(row.name) + "\"]{--colour:"
-                     + colour(row.colour) + ";--font-size:" + number(pixels)
-                     + "px;--font-rem:calc(" + number(pixels) + "rem / 16);--left:"
-                     + number(at.left) + "px;--top:" + number(at.top) + "px;--width:"
-                     + number(at.width) + "px;--height:" + number(at.height) + "px;--z:"
-                     + number(z) + '}';
+                     + colour(row.colour) + ";--font-size:" + number(pixels) + "px;--font-rem:calc("
+                     + number(pixels) + "rem / 16);--left:" + number(at.left)
+                     + "px;--top:" + number(at.top) + "px;--width:" + number(at.width)
+                     + "px;--height:" + number(at.height) + "px;--z:" + number(z) + '}';
     }
     out.body = "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
-               + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>"
-               + quote_tools();
+               + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>" + quote_tools();
     return out;
 }
 
