@@ -113,10 +113,12 @@ async function visit(path, onPhone = false) {
   await page.goto(address + path, { waitUntil: 'load' });
   let milliseconds;
   let longest = 0;
+  let painted; // the window in sight: its first contentful paint
   if (path === '/') {
     await page.waitForFunction(() => window.__firstResult !== undefined, { timeout: 60000 });
     milliseconds = await page.evaluate(() => window.__firstResult);
     longest = await page.evaluate(() => window.__longest);
+    painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     // The first visit is over once the service worker has kept everything.
     await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
@@ -128,7 +130,7 @@ async function visit(path, onPhone = false) {
   const bytes = [...sent.values()].reduce((a, b) => a + b, 0);
   const files = new Map(sent);
   await context.close();
-  return { milliseconds, bytes, files, longest };
+  return { milliseconds, bytes, files, longest, painted };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -137,6 +139,7 @@ const staticTimes = [];
 const pageTimes = [];
 const phoneEmptyTimes = [];
 const phoneTimes = [];
+const phonePaints = [];
 let longest = 0; // on the desktop
 let phoneLongest = 0;
 let lastVisit;
@@ -151,6 +154,7 @@ for (let i = 0; i < runs; ++i) {
   phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
   const onPhone = await visit('/', true);
   phoneTimes.push(onPhone.milliseconds);
+  phonePaints.push(onPhone.painted ?? Infinity);
   longest = Math.max(longest, lastVisit.longest);
   phoneLongest = Math.max(phoneLongest, onPhone.longest);
 }
@@ -177,6 +181,8 @@ console.log(`bench-row: the page in Chromium, navigation to the first result | $
   + ` | ${staticMedian.toFixed(1)} ms (static copy) | ${ratio.toFixed(2)} | <= 1.25 | ${ratio <= 1.25 ? 'met' : 'not met'}`);
 console.log(`phone profile (4x CPU, Fast 3G): empty page ${phoneEmptyMedian.toFixed(1)} ms,` +
   ` first result ${phoneMedian.toFixed(1)} ms, ratio ${phoneRatio.toFixed(2)} (goal: at most 2)`);
+console.log(`phone profile: the window in sight (first contentful paint) median ${median(phonePaints).toFixed(1)} ms,`
+  + ` ${(median(phonePaints) / phoneEmptyMedian).toFixed(2)} x the empty page`);
 console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms,` +
   ` phone profile ${phoneLongest.toFixed(0)} ms (goal: at most 50 on either)`);
 console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`

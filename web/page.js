@@ -13,18 +13,18 @@ function compile() {
   return new WebAssembly.Module(bytes);
 }
 
-// The start goes on in one task while that task is short, as on a desktop; past a slice of
-// it, as on a slow phone, the browser gets its turn (a tap, a frame) before the next step.
-const slice = 30; // milliseconds
-let sliceStart = performance.now();
+// A device that took long to compile the program is a slow one: there each later step of
+// the start goes in a task of its own, so that a tap or a frame comes between them. A fast
+// one goes straight on to the first estimate.
+const slowCompile = 10; // milliseconds
+let slow = false;
 async function breathe() {
-  if (performance.now() - sliceStart < slice) return;
+  if (!slow) return;
   await new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = resolve;
     channel.port2.postMessage(0);
   });
-  sliceStart = performance.now();
 }
 
 // The browser's names of the core's keys, where they differ from the core's own, and the
@@ -263,8 +263,9 @@ async function start() {
   document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
-  await breathe();
+  const compiling = performance.now();
   const code = compile();
+  slow = performance.now() - compiling > slowCompile;
   let failed;
   const unloaded = new Promise((_, reject) => (failed = reject));
   const program = await Promise.race([unloaded, createParvelo({

@@ -67,9 +67,12 @@ async function openPage(viewport, { within = browser, at = address } = {}) {
 
 const desktop = { width: 1000, height: 620 };
 
-// The program's start held once the page's script has run, until the test lets it go on:
-// every later step of it waits for a message.
+// The program's start held once the page's script has run, until the test lets it go on.
+// Its clock runs 20 ms a reading, so that the page takes itself for a slow one, where each
+// step of the start waits for a message; and every message waits for the test.
 function holdProgram() {
+  let now = performance.now();
+  performance.now = () => (now += 20);
   const Channel = MessageChannel;
   const gate = new Promise((resolve) => (window.__release = resolve));
   window.MessageChannel = class extends Channel {
