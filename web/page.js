@@ -55,7 +55,6 @@ let byKeyboard = false; // the focus moves by a key: the page scrolls to it
 const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
 const page = JSON.parse($('description').textContent);
-page.bar = page.controls.find((row) => row.look === 'scrolling').name;
 let core; // the module, once loaded and its window made
 let shown = false; // the program has shown its window
 let pointer = null; // the mouse pointer over the page; none for a touch or away from it
@@ -246,7 +245,7 @@ function trackPointer(event) {
 
 // The window is on the page already; the program opens it once loaded.
 async function start() {
-  for (const { name } of page.controls) {
+  for (const name of page.controls) {
     if ($(`c-${name}`)) elements.set(name, $(`c-${name}`));
     if ($(`o-${name}`)) outputs.set(name, $(`o-${name}`));
   }

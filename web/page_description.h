@@ -27,11 +27,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> pa
     {"forgotten", "已清除记在本机的价格"},
 }};
 
-// What the page needs to build the window, as JSON: the title and outer size, every
-// control of the layout table with its rectangle, text, colour, font, look, spoken name and
-// whether it is shown, the tab order, the narrow layout's rows, the keys by name, the
-// engine's fields, the headline figures and the page's own texts. The build writes it into the
-// page, which reads it in one loop; it decides nothing.
+// What the page's script needs beside the window's elements, as JSON: the title, the
+// controls by name, the link bar, the tab order, the keys by name, the engine's fields, the
+// headline figures and the page's own texts. The build writes it into the page.
 std::string page_description();
 
 // How a control of `look` is drawn, as the page's style sheet names it.
