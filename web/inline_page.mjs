@@ -4,6 +4,7 @@
 // manifest stay files of their own, none needed for an estimate.
 //   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <quote.js> <page.js>
 import { readFileSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { pinInlineScripts } from './pin_scripts.mjs';
 
 // `text` with `from` replaced by `to`, where it must occur exactly once.
@@ -15,7 +16,7 @@ function once(text, from, to, what) {
 
 // The modules in the order they import each other, their imports and exports dropped: the
 // program's loader, the quote's tools, the page.
-export function bundle({ loader, quote, page }) {
+function bundle({ loader, quote, page }) {
   const code = [
     once(loader, 'export default createParvelo;', '', 'parvelo.js'),
     quote.replace(/^export (function|const) /gm, '$1 '),
@@ -27,7 +28,7 @@ export function bundle({ loader, quote, page }) {
   return code;
 }
 
-export function inlinePage(html, { css, loader, wasm, quote, page }) {
+function inlinePage(html, { css, loader, wasm, quote, page }) {
   if (/<\/style/i.test(css)) throw new Error('the style sheet holds text that ends its element');
   html = once(html, '{{page.css}}', css, 'the page');
   html = once(html, '{{parvelo.wasm}}', Buffer.from(wasm).toString('base64'), 'the page');
@@ -35,7 +36,7 @@ export function inlinePage(html, { css, loader, wasm, quote, page }) {
   return pinInlineScripts(html);
 }
 
-if (process.argv[1] === new URL(import.meta.url).pathname) {
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [input, output, css, loader, wasm, quote, page] = process.argv.slice(2);
   const text = (file) => readFileSync(file, 'utf8');
   writeFileSync(output, inlinePage(text(input), {

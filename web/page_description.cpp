@@ -61,10 +61,4 @@ std::string page_description()
     return out + '}';
 }
 
-std::string_view look_name(Look look)
-{
-    constexpr std::string_view names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
-    return names[static_cast<int>(look)];
-}
-
 } // namespace parvelo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "capabilities.h"
-#include "layout.h"
 
 #include <array>
 #include <string>
@@ -28,12 +27,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> pa
 }};
 
 // What the page's script needs beside the window's elements, as JSON: the title, the
-// controls by name, the link bar, the tab order, the keys by name, the engine's fields, the
-// headline figures and the page's own texts. The build writes it into the page.
+// controls by name, the link bar, the keys by name, the engine's fields, the headline
+// figures and the page's own texts; and the tab order, which the page's suites follow. The
+// build writes it into the page.
 std::string page_description();
-
-// How a control of `look` is drawn, as the page's style sheet names it.
-std::string_view look_name(Look look);
 
 // `text` as a JSON string, quotes included; safe inside an HTML element's text, too.
 std::string json_string(std::string_view text);

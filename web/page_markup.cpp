@@ -8,6 +8,8 @@
 #include "style_sheet.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,16 @@ namespace {
 
 std::string number(int value)
 {
-    return std::to_string(value);
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return {digits.data(), end};
+}
+
+// How a control of `look` is drawn, as the page's style sheet names it.
+std::string_view look_name(Look look)
+{
+    constexpr std::string_view names[] = {"plain", "centred", "bordered", "scrolling", "separator"};
+    return names[static_cast<int>(look)];
 }
 
 std::string colour(int rgb)

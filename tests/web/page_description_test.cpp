@@ -1,3 +1,4 @@
+#include "layout.h"
 #include "page_description.h"
 #include "page_markup.h"
 
