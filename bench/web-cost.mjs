@@ -5,74 +5,23 @@
 // the longest task while it loads, and the bytes a first visit transfers, compressed as a
 // web server compresses them (brotli where asked, else gzip).
 //   node bench/web-cost.mjs <web build> [runs]
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
-import { brotliCompressSync, gzipSync } from 'node:zlib';
+import { join, resolve } from 'node:path';
 import { launchChromium, webModules } from '../tests/support/chromium.mjs';
+import { serveSite } from './static-server.mjs';
 
 const [build, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument ?? 15);
 const site = resolve(build, 'site');
 const puppeteer = webModules(join(build, 'npm', 'node_modules'))('puppeteer-core');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
 const empty = '<!doctype html><html lang="en"><title>empty</title><p>empty</p></html>';
 // The window as the build writes it, without a script or anything only a script uses.
 const staticCopy = readFileSync(join(site, 'index.html'), 'utf8')
-  .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '')
-let sent = new Map(); // path -> bytes on the wire
-const compressed = new Map(); // encoding + path -> body, compressed once, before timing counts
-const compress = (encoding, path, body) => {
-  const key = encoding + path;
-  if (!compressed.has(key))
-    compressed.set(key, encoding === 'br' ? brotliCompressSync(body) : gzipSync(body, { level: 9 }));
-  return compressed.get(key);
-};
-
-// A static server as a production one behaves: compressed where it pays, validators kept.
-const server = createServer((request, response) => {
-  const path = new URL(request.url, 'http://x').pathname;
-  let body;
-  let modified = new Date(0);
-  if (path === '/empty.html') body = Buffer.from(empty);
-  else if (path === '/static.html') body = Buffer.from(staticCopy);
-  else {
-    const file = join(site, path === '/' ? 'index.html' : path);
-    try {
-      body = readFileSync(file);
-      modified = statSync(file).mtime;
-    } catch {
-      response.writeHead(404).end();
-      return;
-    }
-  }
-  const headers = { 'Content-Type': types[extname(path)] ?? 'text/html; charset=utf-8',
-    'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString() };
-  if (request.headers['if-modified-since'] === headers['Last-Modified']) {
-    response.writeHead(304, headers).end();
-    sent.set(path, (sent.get(path) ?? 0) + 0);
-    return;
-  }
-  const accepts = request.headers['accept-encoding'] ?? '';
-  const compressible = !['.woff2', '.png'].includes(extname(path));
-  if (compressible && accepts.includes('br')) {
-    body = compress('br', path, body);
-    headers['Content-Encoding'] = 'br';
-  } else if (compressible && accepts.includes('gzip')) {
-    body = compress('gzip', path, body);
-    headers['Content-Encoding'] = 'gzip';
-  }
-  sent.set(path, (sent.get(path) ?? 0) + body.length);
-  response.writeHead(200, headers).end(body);
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const address = `http://localhost:${server.address().port}`;
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '');
+const served = await serveSite(site, { '/empty.html': empty, '/static.html': staticCopy });
+const { address, sent } = served;
 
 const profile = mkdtempSync(join(tmpdir(), 'parvelo-bench-'));
 // Without the omnibox's own renderer, which Chromium starts beside every run.
@@ -109,7 +58,7 @@ async function visit(path, onPhone = false) {
     await page.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Fast 3G']);
   }
   if (path === '/') await page.evaluateOnNewDocument(firstResult);
-  sent = new Map();
+  sent.clear();
   await page.goto(address + path, { waitUntil: 'load' });
   let milliseconds;
   let longest = 0;
@@ -159,7 +108,7 @@ for (let i = 0; i < runs; ++i) {
   phoneLongest = Math.max(phoneLongest, onPhone.longest);
 }
 await browser.close();
-server.close();
+await served.close();
 rmSync(profile, { recursive: true, force: true });
 
 const phoneEmptyMedian = median(phoneEmptyTimes);
