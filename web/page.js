@@ -57,6 +57,7 @@ const timers = new Map(); // timer name -> interval id
 const page = JSON.parse($('description').textContent);
 let core; // the module, once loaded and its window made
 let shown = false; // the program has shown its window
+let startFocus = null; // the control the window starts with, until the first frame focuses it
 let pointer = null; // the mouse pointer over the page; none for a touch or away from it
 
 // Input that comes before the program has loaded goes to the page alone: text typed stays in
@@ -73,9 +74,12 @@ const host = {
     const edit = elements.get(name);
     if (!edit) return;
     edit.value = text;
-    edit.scrollLeft = 0; // a long text shows its beginning
+    // A long text shows its beginning. Only a focused box scrolls to its caret: resetting
+    // every box would cost a layout per write.
+    if (edit === document.activeElement) edit.scrollLeft = 0;
     for (const shown of [outputs.get(name), headline.get(name)]) if (shown) shown.value = text;
   },
+  desktop: () => desktopScreen.matches,
   // Where the link bar is drawn, in page pixels: the left of what holds it, the bar's own
   // top, and the holder's size.
   barArea() {
@@ -122,7 +126,7 @@ const host = {
       bitmap.close();
     }, () => {});
   },
-  focused: () => document.activeElement?.dataset?.control ?? '',
+  focused: () => startFocus?.name ?? document.activeElement?.dataset?.control ?? '',
   // Whether the layout draws it, by the page's own structure, so that asking forces no
   // layout: the hand leaves out what the desktop alone shows.
   canFocus(name) {
@@ -131,14 +135,33 @@ const host = {
   },
   // The page scrolls to a control that a key moved the focus to, never to the one the
   // window starts with: it opens at its top. The window is on the page before its program
-  // starts: a field the user is typing in by then keeps the focus.
+  // starts: a field the user is typing in by then keeps the focus. The focus the window
+  // starts with is given with the first frame: focusing lays the page out, which the frame
+  // does anyway, and which would otherwise come before the first estimate.
   focus(name, selectText) {
-    if (!shown && document.activeElement?.closest?.('[data-control]')) return;
-    const e = elements.get(name);
-    e?.focus({ preventScroll: !byKeyboard });
-    if (selectText) e?.select?.();
+    if (shown) {
+      startFocus = null;
+      focusNow(name, selectText);
+    } else if (!typedIn()) {
+      if (!startFocus) requestAnimationFrame(focusAtStart);
+      startFocus = { name, selectText };
+    }
   },
 };
+
+const typedIn = () => !!document.activeElement?.closest?.('[data-control]');
+
+function focusNow(name, selectText) {
+  const e = elements.get(name);
+  e?.focus({ preventScroll: !byKeyboard });
+  if (selectText) e?.select?.();
+}
+
+function focusAtStart() {
+  const wanted = startFocus;
+  startFocus = null;
+  if (wanted && !typedIn()) focusNow(wanted.name, wanted.selectText);
+}
 
 // What the browser does for the program: it opens pages and links, and says where the
 // mouse pointer is (platform/browser.cpp).

@@ -19,6 +19,7 @@ EM_JS(void, page_write, (const char *name, const char *text), {
     Module.page.write(UTF8ToString(name), UTF8ToString(text));
 });
 EM_JS(void, page_bar_area, (int *area), { HEAP32.set(Module.page.barArea(), area >> 2); });
+EM_JS(int, page_desktop, (), { return Module.page.desktop() ? 1 : 0; });
 EM_JS(void, page_place, (const char *name, int left, int top, int width, int height), {
     Module.page.place(UTF8ToString(name), left, top, width, height);
 });
@@ -88,8 +89,12 @@ Rect PageHost::client_area() const
     return {area[0], area[1] - control_rect(link_bar).top, area[2], area[3]};
 }
 
+// The desktop window's client area is the table's whatever the page's size; asking the page
+// would cost a layout before the window is first drawn.
 Size PageHost::client_size() const
 {
+    if (page_desktop())
+        return {client_width, client_height};
     const Rect area = client_area();
     return {area.width, area.height};
 }

@@ -62,6 +62,8 @@ async function openPage(viewport, { within = browser, at = address } = {}) {
   await page.setViewport(viewport);
   await page.goto(at, { waitUntil: 'load' });
   await page.waitForFunction(() => document.body.classList.contains('open'));
+  // The focus the window starts with comes with its first frame.
+  await page.evaluate(() => new Promise(requestAnimationFrame));
   return page;
 }
 
@@ -169,6 +171,12 @@ describe('desktop screen', () => {
   let page;
   before(async () => (page = await openPage(desktop)));
   after(async () => page.close());
+
+  test('the window starts with the focus on the first control of its tab order', limit, async () => {
+    const [focused, first] = await page.evaluate(() =>
+      [document.activeElement.dataset.control, JSON.parse(document.getElementById('description').textContent).tabs[0]]);
+    assert.equal(focused, first);
+  });
 
   test('an edit box entered by Tab has its text selected: what is typed replaces it', limit,
     async () => {

@@ -24,7 +24,8 @@ const keepMessages = `
 
 async function open() {
   await page.goto(address);
-  await page.waitFor("return document.body.classList.contains('open')");
+  // Shown, and given the focus it starts with, which comes with the first frame.
+  await page.waitFor("return document.body.classList.contains('open') && document.activeElement !== document.body");
   await page.evaluate(keepMessages);
 }
 
