@@ -2,8 +2,8 @@
 // visits interleaved: the time from navigation to the first result on a desktop, against a
 // static copy of the window (the page as the build writes it, its style sheet and font, no
 // script), and on a phone profile (4x slower processor, Fast 3G), against an empty page;
-// the longest task while it loads, and the bytes a first visit transfers, compressed as a
-// web server compresses them (brotli where asked, else gzip).
+// the longest task while it loads, beside its static copy's; and the bytes a first visit
+// transfers, compressed as a web server compresses them (brotli where asked, else gzip).
 //   node bench/web-cost.mjs <web build> [runs]
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -33,10 +33,6 @@ const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceS
 // a length and a height are typed and the first preset pressed; the time is taken when the
 // last result is written.
 function firstResult() {
-  window.__longest = 0;
-  new PerformanceObserver((list) => {
-    for (const task of list.getEntries()) window.__longest = Math.max(window.__longest, task.duration);
-  }).observe({ type: 'longtask', buffered: true });
   const watch = new MutationObserver(() => {
     if (!document.body?.classList.contains('open') || window.__done) return;
     window.__done = true;
@@ -49,6 +45,20 @@ function firstResult() {
   watch.observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });
 }
 
+// The longest task while the page loads, in the page and its static copy alike.
+function watchTasks() {
+  window.__longest = 0;
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) window.__longest = Math.max(window.__longest, task.duration);
+  }).observe({ type: 'longtask', buffered: true });
+}
+
+// Loading is over once the font has come and the window is drawn in it: the browser lays the
+// window out again then, in the page and in its static copy.
+const loaded = () => document.fonts.ready
+  .then(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))))
+  .then(() => window.__longest);
+
 async function visit(path, onPhone = false) {
   const context = await browser.createBrowserContext(); // no cache, no service worker
   const page = await context.newPage();
@@ -57,6 +67,7 @@ async function visit(path, onPhone = false) {
     await page.emulateCPUThrottling(4);
     await page.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Fast 3G']);
   }
+  if (path !== '/empty.html') await page.evaluateOnNewDocument(watchTasks);
   if (path === '/') await page.evaluateOnNewDocument(firstResult);
   sent.clear();
   await page.goto(address + path, { waitUntil: 'load' });
@@ -66,7 +77,7 @@ async function visit(path, onPhone = false) {
   if (path === '/') {
     await page.waitForFunction(() => window.__firstResult !== undefined, { timeout: 60000 });
     milliseconds = await page.evaluate(() => window.__firstResult);
-    longest = await page.evaluate(() => window.__longest);
+    longest = await page.evaluate(loaded);
     painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     // The first visit is over once the service worker has kept everything.
     await page.evaluate(async () => {
@@ -75,6 +86,7 @@ async function visit(path, onPhone = false) {
     });
   } else {
     milliseconds = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+    if (path === '/static.html') longest = await page.evaluate(loaded);
   }
   const bytes = [...sent.values()].reduce((a, b) => a + b, 0);
   const files = new Map(sent);
@@ -91,16 +103,21 @@ const phoneTimes = [];
 const phonePaints = [];
 let longest = 0; // on the desktop
 let phoneLongest = 0;
+let staticLongest = 0; // the static copy's, the browser's own work on the same window
+let phoneStaticLongest = 0;
 let lastVisit;
 // The browser's own start, and the server's compression, not counted.
 await visit('/empty.html');
 await visit('/');
 for (let i = 0; i < runs; ++i) {
   emptyTimes.push((await visit('/empty.html')).milliseconds);
-  staticTimes.push((await visit('/static.html')).milliseconds);
+  const copy = await visit('/static.html');
+  staticTimes.push(copy.milliseconds);
+  staticLongest = Math.max(staticLongest, copy.longest);
   lastVisit = await visit('/');
   pageTimes.push(lastVisit.milliseconds);
   phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
+  phoneStaticLongest = Math.max(phoneStaticLongest, (await visit('/static.html', true)).longest);
   const onPhone = await visit('/', true);
   phoneTimes.push(onPhone.milliseconds);
   phonePaints.push(onPhone.painted ?? Infinity);
@@ -132,13 +149,15 @@ console.log(`phone profile (4x CPU, Fast 3G): empty page ${phoneEmptyMedian.toFi
   ` first result ${phoneMedian.toFixed(1)} ms, ratio ${phoneRatio.toFixed(2)} (goal: at most 2)`);
 console.log(`phone profile: the window in sight (first contentful paint) median ${median(phonePaints).toFixed(1)} ms,`
   + ` ${(median(phonePaints) / phoneEmptyMedian).toFixed(2)} x the empty page`);
-console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms,` +
-  ` phone profile ${phoneLongest.toFixed(0)} ms (goal: at most 50 on either)`);
+console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms (static copy ${staticLongest.toFixed(0)}),` +
+  ` phone profile ${phoneLongest.toFixed(0)} ms (static copy ${phoneStaticLongest.toFixed(0)}) (goal: at most 50 on either)`);
 console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`
   + ` | ${phoneEmptyMedian.toFixed(1)} ms | ${phoneRatio.toFixed(2)} | <= 2 | ${phoneRatio <= 2 ? 'met' : 'not met'}`);
 const longestOfAll = Math.max(longest, phoneLongest);
+const staticLongestOfAll = Math.max(staticLongest, phoneStaticLongest);
 console.log(`bench-row: the page's longest task while loading, desktop or phone profile | ${longestOfAll.toFixed(0)} ms`
-  + ` | | | <= 50 ms | ${longestOfAll <= 50 ? 'met' : 'not met'}`);
+  + ` | ${staticLongestOfAll.toFixed(0)} ms (static copy) | ${(longestOfAll / staticLongestOfAll).toFixed(2)} | <= 50 ms`
+  + ` | ${longestOfAll <= 50 ? 'met' : 'not met'}`);
 console.log(`bench-row: the page's first visit, compressed bytes | ${lastVisit.bytes} B | | | <= 307200 B`
   + ` | ${lastVisit.bytes <= 307200 ? 'met' : 'not met'}`);
 for (const [path, bytes] of [...lastVisit.files].sort((a, b) => b[1] - a[1]))

@@ -13,9 +13,9 @@ function compile() {
   return new WebAssembly.Module(bytes);
 }
 
-// A device that took long to compile the program is a slow one: there each later step of
-// the start goes in a task of its own, so that a tap or a frame comes between them. A fast
-// one goes straight on to the first estimate.
+// A phone or tablet (the layout for the hand), or a device that took long to compile the
+// program, is a slow one: there each step of the start goes in a task of its own, so that a
+// tap or a frame comes between them. A fast one goes straight on to the first estimate.
 const slowCompile = 10; // milliseconds
 let slow = false;
 async function breathe() {
@@ -285,9 +285,11 @@ async function start() {
   document.documentElement.addEventListener('mouseleave', () => (pointer = null));
   addEventListener('blur', () => call('parvelo_deactivated'));
   addEventListener('focus', () => call('parvelo_activated'));
+  slow = !desktopScreen.matches;
+  await breathe();
   const compiling = performance.now();
   const code = compile();
-  slow = performance.now() - compiling > slowCompile;
+  slow ||= performance.now() - compiling > slowCompile;
   let failed;
   const unloaded = new Promise((_, reject) => (failed = reject));
   const program = await Promise.race([unloaded, createParvelo({
