@@ -46,18 +46,27 @@ function firstResult() {
 }
 
 // The longest task while the page loads, in the page and its static copy alike.
+// The long tasks the browser reports leave out its rendering; the frames it reports as long
+// take it in (the window's first style, layout and paint), said beside them.
 function watchTasks() {
   window.__longest = 0;
+  window.__longestFrame = 0;
   new PerformanceObserver((list) => {
     for (const task of list.getEntries()) window.__longest = Math.max(window.__longest, task.duration);
   }).observe({ type: 'longtask', buffered: true });
+  if (PerformanceObserver.supportedEntryTypes.includes('long-animation-frame')) {
+    new PerformanceObserver((list) => {
+      for (const frame of list.getEntries())
+        window.__longestFrame = Math.max(window.__longestFrame, frame.duration);
+    }).observe({ type: 'long-animation-frame', buffered: true });
+  }
 }
 
 // Loading is over once the font has come and the window is drawn in it: the browser lays the
 // window out again then, in the page and in its static copy.
 const loaded = () => document.fonts.ready
   .then(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))))
-  .then(() => window.__longest);
+  .then(() => [window.__longest, window.__longestFrame]);
 
 async function visit(path, onPhone = false) {
   const context = await browser.createBrowserContext(); // no cache, no service worker
@@ -73,11 +82,12 @@ async function visit(path, onPhone = false) {
   await page.goto(address + path, { waitUntil: 'load' });
   let milliseconds;
   let longest = 0;
+  let longestFrame = 0;
   let painted; // the window in sight: its first contentful paint
   if (path === '/') {
     await page.waitForFunction(() => window.__firstResult !== undefined, { timeout: 60000 });
     milliseconds = await page.evaluate(() => window.__firstResult);
-    longest = await page.evaluate(loaded);
+    [longest, longestFrame] = await page.evaluate(loaded);
     painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     // The first visit is over once the service worker has kept everything.
     await page.evaluate(async () => {
@@ -86,12 +96,12 @@ async function visit(path, onPhone = false) {
     });
   } else {
     milliseconds = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
-    if (path === '/static.html') longest = await page.evaluate(loaded);
+    if (path === '/static.html') [longest, longestFrame] = await page.evaluate(loaded);
   }
   const bytes = [...sent.values()].reduce((a, b) => a + b, 0);
   const files = new Map(sent);
   await context.close();
-  return { milliseconds, bytes, files, longest, painted };
+  return { milliseconds, bytes, files, longest, longestFrame, painted };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -105,6 +115,8 @@ let longest = 0; // on the desktop
 let phoneLongest = 0;
 let staticLongest = 0; // the static copy's, the browser's own work on the same window
 let phoneStaticLongest = 0;
+const frames = { desktop: 0, desktopCopy: 0, phone: 0, phoneCopy: 0 }; // the longest of each
+const frame = (key, visited) => (frames[key] = Math.max(frames[key], visited.longestFrame));
 let lastVisit;
 // The browser's own start, and the server's compression, not counted.
 await visit('/empty.html');
@@ -114,11 +126,16 @@ for (let i = 0; i < runs; ++i) {
   const copy = await visit('/static.html');
   staticTimes.push(copy.milliseconds);
   staticLongest = Math.max(staticLongest, copy.longest);
+  frame('desktopCopy', copy);
   lastVisit = await visit('/');
   pageTimes.push(lastVisit.milliseconds);
+  frame('desktop', lastVisit);
   phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
-  phoneStaticLongest = Math.max(phoneStaticLongest, (await visit('/static.html', true)).longest);
+  const phoneCopy = await visit('/static.html', true);
+  phoneStaticLongest = Math.max(phoneStaticLongest, phoneCopy.longest);
+  frame('phoneCopy', phoneCopy);
   const onPhone = await visit('/', true);
+  frame('phone', onPhone);
   phoneTimes.push(onPhone.milliseconds);
   phonePaints.push(onPhone.painted ?? Infinity);
   longest = Math.max(longest, lastVisit.longest);
@@ -151,6 +168,8 @@ console.log(`phone profile: the window in sight (first contentful paint) median 
   + ` ${(median(phonePaints) / phoneEmptyMedian).toFixed(2)} x the empty page`);
 console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms (static copy ${staticLongest.toFixed(0)}),` +
   ` phone profile ${phoneLongest.toFixed(0)} ms (static copy ${phoneStaticLongest.toFixed(0)}) (goal: at most 50 on either)`);
+console.log(`longest frame, rendering included: desktop ${frames.desktop.toFixed(0)} ms (static copy`
+  + ` ${frames.desktopCopy.toFixed(0)}), phone profile ${frames.phone.toFixed(0)} ms (static copy ${frames.phoneCopy.toFixed(0)})`);
 console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`
   + ` | ${phoneEmptyMedian.toFixed(1)} ms | ${phoneRatio.toFixed(2)} | <= 2 | ${phoneRatio <= 2 ? 'met' : 'not met'}`);
 const longestOfAll = Math.max(longest, phoneLongest);

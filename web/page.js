@@ -304,9 +304,11 @@ async function start() {
   core = program; // input goes to the program from here on
   call('parvelo_prepare');
   await breathe();
+  // The prices kept and a quote's link are in the fields by the time the window is shown.
+  tools.opened();
+  await breathe();
   call('parvelo_show');
   shown = true;
-  tools.opened();
   keepForOffline();
 }
 
