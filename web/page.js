@@ -257,8 +257,10 @@ function click(event) {
   const button = event.target.closest('button[data-control]');
   if (!button) return;
   call('parvelo_click', button.dataset.control);
+  // Brought into sight with the next frame, which lays the page out anyway: scrolling now
+  // would lay it out once more, within the tap.
   if (tools.clicked(button.dataset.control) && document.body.classList.contains('hand'))
-    $('summary').scrollIntoView({ block: 'nearest' });
+    requestAnimationFrame(() => $('summary').scrollIntoView({ block: 'nearest' }));
 }
 
 function trackPointer(event) {

@@ -413,7 +413,11 @@ describe('phone', () => {
           assert.equal(start.scrolled, 0, at);
           assert.equal(start.ring, false, at);
           for (const [name, text] of Object.entries(example.inputs)) await typeTapped(p, name, text);
-          await tapOn(p)(`#c-${example.button}`);
+          // The preset just in sight at the screen's foot, as a seller scrolls to it: the
+          // figures under the presets are out of sight until the tap brings them.
+          await p.$eval(`#c-${example.button}`, (e) => e.scrollIntoView({ block: 'end' }));
+          await p.tap(`#c-${example.button}`);
+          await p.evaluate(() => new Promise(requestAnimationFrame)); // the frame that scrolls
           const keys = await p.$eval('#description', (e) => JSON.parse(e.textContent).headline);
           assert.deepEqual((await p.evaluate(inSight)).headline,
             keys.map((key) => [example.results[key], true]), at);

@@ -162,7 +162,10 @@ test('on a phone: opens at its top, a tapped preset brings cost and price in sig
           await page.evaluate('document.activeElement.select()');
           await page.press(text);
         }
-        await tap(example.button);
+        // The preset just in sight at the screen's foot: the figures come into sight by the tap.
+        await page.evaluate('document.getElementById(arguments[0]).scrollIntoView({ block: "end" })', `c-${example.button}`);
+        await page.click(`#c-${example.button}`);
+        await page.evaluate('return new Promise((frame) => requestAnimationFrame(() => frame(true)))');
         const keys = JSON.parse(await page.evaluate('return document.getElementById("description").textContent')).headline;
         assert.deepEqual((await page.evaluate(`return (${inSight})()`)).headline,
           keys.map((key) => [example.results[key], true]), at);
