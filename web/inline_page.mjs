@@ -1,5 +1,5 @@
 // The page as one file: a first visit on a slow network waits for one answer, not for a
-// second round of requests. Into the page go its style sheet, its scripts as one module
+// second round of requests. Into the page go its style sheet, its scripts as one script
 // and the program's code as base64, which the script compiles; the font, the icons and the
 // manifest stay files of their own, none needed for an estimate.
 //   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <quote.js> <page.js>
@@ -14,15 +14,19 @@ function once(text, from, to, what) {
   return parts.join(to);
 }
 
-// The modules in the order they import each other, their imports and exports dropped: the
-// program's loader, the quote's tools, the page.
+// The scripts in the order they use each other, the modules' imports and exports dropped:
+// the program's loader, the quote's tools, the page. One classic script, not a module: it
+// runs as the parser reaches it, and the parser's own end of the page (where the browser
+// lays it out) comes in a task of its own. Strict, as the modules were; its names its own.
 function bundle({ loader, quote, page }) {
   const code = [
-    once(loader, 'export default createParvelo;', '', 'parvelo.js'),
+    "(() => {\n'use strict';",
+    loader,
     quote.replace(/^export (function|const) /gm, '$1 '),
     page.replace(/^import .* from '\.\/(parvelo|quote)\.js';\n/gm, ''),
+    '})();',
   ].join('\n');
-  if (/^\s*(import|export)\b/m.test(code)) throw new Error('the bundle still imports or exports');
+  if (/^\s*(import|export)\b|import\.meta/m.test(code)) throw new Error('the bundle still imports or exports');
   // Inside the element nothing may end it early, nor start an HTML comment.
   if (/<\/script|<!--/i.test(code)) throw new Error('the scripts hold text that ends their element');
   return code;

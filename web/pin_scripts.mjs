@@ -15,10 +15,9 @@ function pin(html, elements, sources, what) {
   return html.replace(sources, (_, kept) => [kept, ...hashes].join(' '));
 }
 
-// Scripts and modules run inline; other types (the description's JSON, the program's code)
-// are data.
+// Scripts run inline; other types (the description's JSON, the program's code) are data.
 export function pinInlineScripts(html) {
-  html = pin(html, /<script(?: type="module")?>([\s\S]*?)<\/script>/g, /(script-src 'self' 'wasm-unsafe-eval')((?: 'sha256-[^']*')*)/,
+  html = pin(html, /<script>([\s\S]*?)<\/script>/g, /(script-src 'self' 'wasm-unsafe-eval')((?: 'sha256-[^']*')*)/,
     'scripts');
   return pin(html, /<style>([\s\S]*?)<\/style>/g, /(style-src 'self')((?: 'sha256-[^']*')*)/, 'styles');
 }
