@@ -111,12 +111,14 @@ const pageTimes = [];
 const phoneEmptyTimes = [];
 const phoneTimes = [];
 const phonePaints = [];
-let longest = 0; // on the desktop
-let phoneLongest = 0;
-let staticLongest = 0; // the static copy's, the browser's own work on the same window
-let phoneStaticLongest = 0;
-const frames = { desktop: 0, desktopCopy: 0, phone: 0, phoneCopy: 0 }; // the longest of each
-const frame = (key, visited) => (frames[key] = Math.max(frames[key], visited.longestFrame));
+// The longest task and frame of each over every run; the static copy's are the browser's own
+// work on the same window.
+const longest = Object.fromEntries(['desktop', 'desktopCopy', 'phone', 'phoneCopy']
+  .map((key) => [key, { task: 0, frame: 0 }]));
+const keepLongest = (key, visited) => {
+  longest[key].task = Math.max(longest[key].task, visited.longest);
+  longest[key].frame = Math.max(longest[key].frame, visited.longestFrame);
+};
 let lastVisit;
 // The browser's own start, and the server's compression, not counted.
 await visit('/empty.html');
@@ -125,21 +127,16 @@ for (let i = 0; i < runs; ++i) {
   emptyTimes.push((await visit('/empty.html')).milliseconds);
   const copy = await visit('/static.html');
   staticTimes.push(copy.milliseconds);
-  staticLongest = Math.max(staticLongest, copy.longest);
-  frame('desktopCopy', copy);
+  keepLongest('desktopCopy', copy);
   lastVisit = await visit('/');
   pageTimes.push(lastVisit.milliseconds);
-  frame('desktop', lastVisit);
+  keepLongest('desktop', lastVisit);
   phoneEmptyTimes.push((await visit('/empty.html', true)).milliseconds);
-  const phoneCopy = await visit('/static.html', true);
-  phoneStaticLongest = Math.max(phoneStaticLongest, phoneCopy.longest);
-  frame('phoneCopy', phoneCopy);
+  keepLongest('phoneCopy', await visit('/static.html', true));
   const onPhone = await visit('/', true);
-  frame('phone', onPhone);
+  keepLongest('phone', onPhone);
   phoneTimes.push(onPhone.milliseconds);
   phonePaints.push(onPhone.painted ?? Infinity);
-  longest = Math.max(longest, lastVisit.longest);
-  phoneLongest = Math.max(phoneLongest, onPhone.longest);
 }
 await browser.close();
 await served.close();
@@ -166,16 +163,19 @@ console.log(`phone profile (4x CPU, Fast 3G): empty page ${phoneEmptyMedian.toFi
   ` first result ${phoneMedian.toFixed(1)} ms, ratio ${phoneRatio.toFixed(2)} (goal: at most 2)`);
 console.log(`phone profile: the window in sight (first contentful paint) median ${median(phonePaints).toFixed(1)} ms,`
   + ` ${(median(phonePaints) / phoneEmptyMedian).toFixed(2)} x the empty page`);
-console.log(`longest task while loading: desktop ${longest.toFixed(0)} ms (static copy ${staticLongest.toFixed(0)}),` +
-  ` phone profile ${phoneLongest.toFixed(0)} ms (static copy ${phoneStaticLongest.toFixed(0)}) (goal: at most 50 on either)`);
-console.log(`longest frame, rendering included: desktop ${frames.desktop.toFixed(0)} ms (static copy`
-  + ` ${frames.desktopCopy.toFixed(0)}), phone profile ${frames.phone.toFixed(0)} ms (static copy ${frames.phoneCopy.toFixed(0)})`);
+const both = (what) => `desktop ${longest.desktop[what].toFixed(0)} ms (static copy`
+  + ` ${longest.desktopCopy[what].toFixed(0)}), phone profile ${longest.phone[what].toFixed(0)} ms`
+  + ` (static copy ${longest.phoneCopy[what].toFixed(0)})`;
+console.log(`longest task while loading: ${both('task')} (goal: at most 50 on either)`);
+console.log(`longest frame, rendering included: ${both('frame')}`);
 console.log(`bench-row: the page on a phone profile, navigation to the first result | ${phoneMedian.toFixed(1)} ms`
   + ` | ${phoneEmptyMedian.toFixed(1)} ms | ${phoneRatio.toFixed(2)} | <= 2 | ${phoneRatio <= 2 ? 'met' : 'not met'}`);
-const longestOfAll = Math.max(longest, phoneLongest);
-const staticLongestOfAll = Math.max(staticLongest, phoneStaticLongest);
+const longestOfAll = Math.max(longest.desktop.task, longest.phone.task);
+const staticLongestOfAll = Math.max(longest.desktopCopy.task, longest.phoneCopy.task);
+// No ratio to a copy that had no long task at all.
+const taskRatio = staticLongestOfAll > 0 ? (longestOfAll / staticLongestOfAll).toFixed(2) : '';
 console.log(`bench-row: the page's longest task while loading, desktop or phone profile | ${longestOfAll.toFixed(0)} ms`
-  + ` | ${staticLongestOfAll.toFixed(0)} ms (static copy) | ${(longestOfAll / staticLongestOfAll).toFixed(2)} | <= 50 ms`
+  + ` | ${staticLongestOfAll.toFixed(0)} ms (static copy) | ${taskRatio} | <= 50 ms`
   + ` | ${longestOfAll <= 50 ? 'met' : 'not met'}`);
 console.log(`bench-row: the page's first visit, compressed bytes | ${lastVisit.bytes} B | | | <= 307200 B`
   + ` | ${lastVisit.bytes <= 307200 ? 'met' : 'not met'}`);
