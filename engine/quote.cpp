@@ -1,8 +1,12 @@
 #include "quote.h"
 
+#include "capital.h"
+#include "decimal.h"
+#include "estimate.h"
 #include "text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace parvelo {
 
@@ -37,21 +41,78 @@ bool blank(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
+// YYYY-MM-DD, digits where digits stand: the only date a link carries.
+bool is_date(std::string_view text)
+{
+    if (text.size() != 10)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i == 4 || i == 7 ? text[i] != '-' : !is_digit(text[i]))
+            return false;
+    return true;
+}
+
+// Edit boxes that exist for one estimate only.
+struct ScratchFields : Fields
+{
+    std::map<std::string, std::string, std::less<>> texts;
+    std::string read(std::string_view name) const override
+    {
+        const auto it = texts.find(name);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void write(std::string_view name, std::string_view text) override
+    {
+        texts.insert_or_assign(std::string(name), std::string(text));
+    }
+};
+
+const FieldInfo &field(std::string_view key)
+{
+    return *std::find_if(field_table.begin(), field_table.end(),
+                         [&](const FieldInfo &f) { return f.key == key; });
+}
+
 } // namespace
+
+std::string_view HeldEstimate::text(std::string_view key) const
+{
+    for (std::size_t i = 0; i < field_table.size(); ++i)
+        if (field_table[i].key == key)
+            return texts[i];
+    return {};
+}
+
+HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields)
+{
+    HeldEstimate held;
+    held.preset = &preset;
+    for (std::size_t i = 0; i < field_table.size(); ++i)
+        held.texts[i] = fields.read(field_table[i].key);
+    return held;
+}
+
+bool inputs_unchanged(const HeldEstimate &held, const Fields &fields)
+{
+    for (std::size_t i = 0; i < field_table.size(); ++i)
+        if (field_table[i].kind == FieldKind::Input
+            && fields.read(field_table[i].key) != held.texts[i])
+            return false;
+    return true;
+}
 
 std::string preset_link_name(const BoardPreset &preset)
 {
     return std::string(preset.board_type) + '-' + std::string(preset.frame_profile);
 }
 
-std::string write_quote_link(const Fields &fields, const BoardPreset &preset)
+std::string write_quote_link(const HeldEstimate &held, std::string_view date)
 {
-    std::string link = "preset=" + preset_link_name(preset);
-    for (const FieldInfo &field : field_table) {
-        if (field.kind != FieldKind::Input)
-            continue;
-        const std::string typed = fields.read(field.key);
-        if (blank(typed))
+    std::string link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
+    for (std::size_t i = 0; i < field_table.size(); ++i) {
+        const FieldInfo &info = field_table[i];
+        const std::string &typed = held.texts[i];
+        if (info.link_key.empty() || blank(typed))
             continue;
         // A plain number goes as it was typed, every digit; anything else as the number the
         // estimate read from it, so that the other end reads the same.
@@ -61,8 +122,10 @@ std::string write_quote_link(const Fields &fields, const BoardPreset &preset)
         const std::string value
             = plain_number(trimmed) ? std::string(trimmed) : number_to_text(text_to_number(typed));
         if (plain_number(value))
-            link.append("&").append(field.link_key).append("=").append(value);
+            link.append("&").append(info.link_key).append("=").append(value);
     }
+    if (is_date(date))
+        link.append("&date=").append(date);
     return link;
 }
 
@@ -83,6 +146,11 @@ QuoteLink read_quote_link(std::string_view link)
             continue;
         const std::string_view name = part.substr(0, equals);
         const std::string_view value = part.substr(equals + 1);
+        if (name == "date") {
+            if (quote.date.empty() && is_date(value))
+                quote.date = value;
+            continue;
+        }
         if (name == "preset") {
             if (preset_seen)
                 continue;
@@ -92,33 +160,84 @@ QuoteLink read_quote_link(std::string_view link)
                     quote.preset = &preset;
             continue;
         }
-        const auto field
+        const auto info
             = std::find_if(field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
                   return !f.link_key.empty() && f.link_key == name;
               });
-        if (field == field_table.end())
+        if (info == field_table.end())
             continue;
         const bool named_before
             = std::any_of(quote.inputs.begin(), quote.inputs.end(),
-                          [&](const auto &input) { return input.first == field->key; });
+                          [&](const auto &input) { return input.first == info->key; });
         if (!named_before && plain_number(value))
-            quote.inputs.emplace_back(field->key, std::string(value));
+            quote.inputs.emplace_back(info->key, std::string(value));
     }
     return quote;
 }
 
-std::string quote_text(const Fields &fields, const BoardPreset &preset, std::string_view date)
+std::optional<HeldEstimate> received_estimate(const QuoteLink &link)
 {
-    std::string text = "LED电子屏报价\n单元板及边框：";
-    text.append(preset.caption).append("\n");
-    for (const FieldInfo &field : field_table) {
-        const std::string value = fields.read(field.key);
-        if (blank(value))
-            continue;
-        text.append(field.label).append("：").append(value).append(" ").append(field.unit);
-        text += '\n';
+    if (!link.preset)
+        return std::nullopt;
+    ScratchFields fields;
+    for (const auto &[key, text] : link.inputs)
+        fields.write(key, text);
+    compute_estimate(*link.preset, fields);
+    return hold_estimate(*link.preset, fields);
+}
+
+std::vector<QuoteLine> quote_document(const HeldEstimate &held, std::string_view date)
+{
+    const auto with_unit = [&](std::string_view key) {
+        return std::string(held.text(key)).append(" ").append(field(key).unit);
+    };
+    std::vector<QuoteLine> lines{
+        {LineRole::Title, {}, "报价单"},
+        {LineRole::Date, "日期", std::string(date)},
+        {LineRole::Line, "单元板及边框", held.preset ? std::string(held.preset->caption) : ""},
+        {LineRole::Line, "整屏尺寸",
+         std::string(held.text("整屏长")).append(" × ").append(with_unit("整屏高"))},
+        {LineRole::Line, std::string(field("整屏面积").label), with_unit("整屏面积")},
+        {LineRole::Line, std::string(field("单元板").label),
+         with_unit("单元板")
+             .append("（")
+             .append(held.text("板长"))
+             .append(" × ")
+             .append(held.text("板高"))
+             .append("）")},
+    };
+    if (!blank(held.text("报价")))
+        lines.push_back({LineRole::Line, std::string(field("报价").label), with_unit("报价")});
+    lines.push_back({LineRole::Total, std::string(field("总价").label), with_unit("总价")});
+    const std::optional<std::string> words = capital_amount(held.text("总价"));
+    lines.push_back({LineRole::TotalInWords, "大写",
+                     words ? "人民币" + *words : std::string("（金额过大，无法写成大写）")});
+    return lines;
+}
+
+std::string quote_text(std::span<const QuoteLine> document)
+{
+    std::string text;
+    for (const QuoteLine &line : document) {
+        if (!line.label.empty())
+            text.append(line.label).append("：");
+        text.append(line.value).append("\n");
     }
-    return text.append("日期：").append(date).append("\n");
+    return text;
+}
+
+Margin gross_margin(const HeldEstimate &held)
+{
+    // From the digits shown, so that 13234.56 less 13234.4 is 0.16; a text with no digits
+    // to take (1.#INF) as the estimate reads it.
+    const auto total = read_decimal(held.text("总价"));
+    const auto cost = read_decimal(held.text("成本"));
+    if (total && cost) {
+        const std::string margin = decimal_difference(*total, *cost);
+        return {number_to_text(text_to_number(margin)), margin.front() == '-'};
+    }
+    const double difference = text_to_number(held.text("总价")) - text_to_number(held.text("成本"));
+    return {number_to_text(difference), difference < 0};
 }
 
 } // namespace parvelo

@@ -3,6 +3,9 @@
 #include "fields.h"
 #include "presets.h"
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,29 +13,77 @@
 
 namespace parvelo {
 
-// A quote as a link carries it: the preset and the inputs, so that the same link shows the
-// same estimate on any phone. "preset=P10-4090&length=5&height=2&…", each input as the
-// estimate reads it.
+// The estimate a preset press computed, held as it was: the preset and every field's text
+// as the estimate read or wrote it, in the order of the field table. A quote is made from
+// it alone, never from the fields as they stand later.
+struct HeldEstimate
+{
+    const BoardPreset *preset = nullptr;
+    std::array<std::string, field_table.size()> texts;
+
+    // A field's text as held; empty for a key the table does not know.
+    std::string_view text(std::string_view key) const;
+};
+
+// The fields as they stand right after `preset`'s estimate.
+HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields);
+
+// Whether every input still reads as the estimate read it: results beside an input edited
+// since then are not the inputs' figures.
+bool inputs_unchanged(const HeldEstimate &held, const Fields &fields);
+
+// A quote as a link carries it: the preset and what the customer may see of the inputs
+// (the screen asked for and its price), so that the same link shows the same quote
+// anywhere. "preset=P10-4090&length=5&height=2&price=3000".
 struct QuoteLink
 {
     const BoardPreset *preset = nullptr;                          // none in the link
     std::vector<std::pair<std::string_view, std::string>> inputs; // field key, its text
+    std::string date; // the quote's, YYYY-MM-DD; empty when none
 };
 
-// The link's text for the inputs as they stand and the preset just applied; an input left
-// empty, or one no link may carry, is left out.
-std::string write_quote_link(const Fields &fields, const BoardPreset &preset);
+// The link's text for a held estimate quoted on `date` (YYYY-MM-DD); an input left empty is
+// left out, and so is every input the customer may not see.
+std::string write_quote_link(const HeldEstimate &held, std::string_view date);
 
 // What a link holds that may be used, part by part: a part too long, of a name it does not
-// know, named twice, or with a value that is not a plain number of at most nine whole
-// digits, is ignored; so is all of a link longer than any quote. Nothing is decoded.
+// know (a seller's price among them, as older links carried), named twice, or with a value
+// that is not a plain number of at most nine whole digits, is ignored; so is all of a link
+// longer than any quote. Nothing is decoded.
 QuoteLink read_quote_link(std::string_view link);
 
-// The quote as plain text, one line each: the preset, every input and every result with
-// its unit, and `date`.
-std::string quote_text(const Fields &fields, const BoardPreset &preset, std::string_view date);
+// The estimate a link's own inputs make, and nothing else: opened on a phone with prices of
+// its own, none of them is mixed in. Nothing when the link names no preset.
+std::optional<HeldEstimate> received_estimate(const QuoteLink &link);
 
 // A preset's name in a link: "P10-4090".
 std::string preset_link_name(const BoardPreset &preset);
+
+// What a line of the customer's quote is, for those who draw it: the total is drawn largest.
+enum class LineRole { Title, Date, Line, Total, TotalInWords };
+
+struct QuoteLine
+{
+    LineRole role;
+    std::string label; // empty for the title
+    std::string value;
+};
+
+// The quote handed to the customer, line by line: the title, the date, the board and frame,
+// the screen with its frame, its area, the boards, the price per square metre, the total
+// and the total in capital numerals. Only what the customer may see is in it.
+std::vector<QuoteLine> quote_document(const HeldEstimate &held, std::string_view date);
+
+// The document as plain text, one line each: "工程总价：29280 元".
+std::string quote_text(std::span<const QuoteLine> document);
+
+// The seller's own figure beside the cost and the price: what is left of the price after the
+// cost (毛利), and whether the price is below the cost. Never in a customer's quote.
+struct Margin
+{
+    std::string text; // a Number form
+    bool below_cost = false;
+};
+Margin gross_margin(const HeldEstimate &held);
 
 } // namespace parvelo

@@ -1,5 +1,7 @@
-// The quote link reader over any address fragment: only input fields, each once, each a
-// plain number; and what it read, written again, reads back as the same numbers.
+// The quote link reader over any address fragment: only the inputs a customer may see, each
+// once, each a plain number; what it read, written again, reads back as the same numbers;
+// and the capital numerals of any text are refused or written in their own characters.
+#include "capital.h"
 #include "check.h"
 #include "null_fields.h"
 #include "quote.h"
@@ -18,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         const std::string &value = input.second;
         const auto field = std::find_if(field_table.begin(), field_table.end(),
                                         [&](const FieldInfo &f) { return f.key == key; });
-        check(field != field_table.end() && field->kind == FieldKind::Input, "an input", link);
+        check(field != field_table.end() && field->kind == FieldKind::Input
+                  && field->audience == Audience::Customer,
+              "an input the customer may see", link);
         check(!fields.texts.contains(key), "each field once", link);
         check(!value.empty() && value.size() <= 24
                   && std::all_of(value.begin(), value.end(),
@@ -28,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         fields.texts[std::string(key)] = value;
     }
     const BoardPreset &preset = quote.preset ? *quote.preset : board_preset_table[0];
-    const QuoteLink again = read_quote_link(write_quote_link(fields, preset));
+    const QuoteLink again
+        = read_quote_link(write_quote_link(hold_estimate(preset, fields), quote.date));
     check(again.preset == &preset, "the preset again", link);
+    check(again.date == quote.date, "the date again", link);
     // Each input written again reads back as the same number (one too small for a link's
     // digits, as 1e-22, is left out).
     for (const auto &input : again.inputs) {
@@ -39,6 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         check(first != quote.inputs.end()
                   && text_to_number(first->second) == text_to_number(input.second),
               "the same number again", link);
+    }
+    if (const auto words = capital_amount(link)) {
+        static constexpr std::string_view characters[]
+            = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖",
+               "拾", "佰", "仟", "万", "亿", "元", "角", "分", "整", "负"};
+        std::string_view rest = *words;
+        while (!rest.empty()) {
+            const auto known
+                = std::find_if(std::begin(characters), std::end(characters),
+                               [&](std::string_view c) { return rest.starts_with(c); });
+            check(known != std::end(characters), "capital numerals only", link);
+            rest.remove_prefix(known->size());
+        }
+        check(!words->empty(), "some words", link);
     }
     return 0;
 }

@@ -255,11 +255,22 @@ function click(event) {
   if (event.target.closest('label') && document.body.classList.contains('desktop'))
     event.preventDefault();
   const button = event.target.closest('button[data-control]');
-  if (!button) return;
-  call('parvelo_click', button.dataset.control);
+  if (button) press(button.dataset.control);
+}
+
+// A button pressed before the program has opened its window is pressed once it has: on a
+// slow phone a tap is never lost.
+let pending = null;
+function press(name) {
+  if (!shown) {
+    pending = name;
+    return;
+  }
+  if (!call('parvelo_click', name)) return;
+  tools.clicked();
   // Brought into sight with the next frame, which lays the page out anyway: scrolling now
   // would lay it out once more, within the tap.
-  if (tools.clicked(button.dataset.control) && document.body.classList.contains('hand'))
+  if (document.body.classList.contains('hand'))
     requestAnimationFrame(() => $('summary').scrollIntoView({ block: 'nearest' }));
 }
 
@@ -306,11 +317,12 @@ async function start() {
   core = program; // input goes to the program from here on
   call('parvelo_prepare');
   await breathe();
-  // The prices kept and a quote's link are in the fields by the time the window is shown.
+  // The prices kept, and a quote's link shown, by the time the window is shown.
   tools.opened();
   await breathe();
   call('parvelo_show');
   shown = true;
+  if (pending) press(pending);
   keepForOffline();
 }
 

@@ -27,6 +27,26 @@ std::string json_string(std::string_view text)
     return out + '"';
 }
 
+std::string document_json(std::span<const QuoteLine> document)
+{
+    static constexpr std::string_view roles[] = {"title", "date", "line", "total", "words"};
+    static_assert(std::size(roles) == static_cast<std::size_t>(LineRole::TotalInWords) + 1);
+    std::string out = "[";
+    for (const QuoteLine &line : document)
+        out += "{\"role\":" + json_string(roles[static_cast<std::size_t>(line.role)])
+               + ",\"label\":" + json_string(line.label) + ",\"value\":" + json_string(line.value)
+               + "},";
+    if (out.size() > 1)
+        out.pop_back();
+    return out + ']';
+}
+
+std::string margin_json(const Margin &margin)
+{
+    return "{\"text\":" + json_string(margin.text)
+           + ",\"below\":" + (margin.below_cost ? "true}" : "false}");
+}
+
 std::string page_description()
 {
     std::string out = "{\"title\":" + json_string(window_title) + ",\"controls\":[";

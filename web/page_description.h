@@ -1,8 +1,10 @@
 #pragma once
 
 #include "capabilities.h"
+#include "quote.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +16,7 @@ inline constexpr Capabilities page_capabilities = {.starts_programs = false};
 
 // What the page says around the window, for handing a quote over and keeping prices, by
 // the name the page knows each by.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> page_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> page_texts{{
     {"share", "分享报价"},
     {"copy", "复制文字"},
     {"forget", "清除价格"},
@@ -23,6 +25,12 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 9> pa
     {"copied", "已复制，可粘贴到聊天中"},
     {"keep", "长按图片可保存或转发"},
     {"first", "先点一种单元板和边框，再分享报价"},
+    {"stale", "输入已改动，请再点一次单元板和边框"},
+    {"margin", "毛利"},
+    {"below", "报价低于成本"},
+    {"select", "无法自动复制：文字已选中，请长按复制"},
+    {"calculator", "打开计算器"},
+    {"received", "客户报价单"},
     {"forgotten", "已清除记在本机的价格"},
 }};
 
@@ -34,5 +42,12 @@ std::string page_description();
 
 // `text` as a JSON string, quotes included; safe inside an HTML element's text, too.
 std::string json_string(std::string_view text);
+
+// A customer's quote for the page to draw, line by line:
+// [{"role":"total","label":"工程总价","value":"29280 元"},…].
+std::string document_json(std::span<const QuoteLine> document);
+
+// The seller's margin: {"text":"16045.6","below":false}.
+std::string margin_json(const Margin &margin);
 
 } // namespace parvelo

@@ -8,6 +8,7 @@
 //   parvelo_page_facts description   the window's description, for the page's script
 //   parvelo_page_facts style         each control's place, colour and font
 //   parvelo_page_facts markup        the window's elements, as the page first paints them
+#include "capital.h"
 #include "events.h"
 #include "fields.h"
 #include "layout.h"
@@ -48,7 +49,8 @@ int main(int argc, char **argv)
             out.append(field.label).append(field.unit);
         for (const auto &[name, text] : page_texts)
             out += text;
-        out += quote_text(NoFields(), board_preset_table[0], "");
+        out += quote_text(quote_document(hold_estimate(board_preset_table[0], NoFields()), ""));
+        out += capital_amount("-1234567890.12").value_or("");
         for (char c = ' '; c <= '~'; ++c)
             out += c;
     } else if (what == "description") {

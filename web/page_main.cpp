@@ -4,8 +4,9 @@
 #include "input.h"
 #include "link_bar.h"
 #include "open_window.h"
+#include "page_description.h"
 #include "page_host.h"
-#include "quote.h"
+#include "quote_desk.h"
 
 #include <emscripten.h>
 
@@ -17,6 +18,7 @@ using namespace parvelo;
 namespace {
 
 std::unique_ptr<PageHost> window;
+QuoteDesk desk;
 std::string answer; // a text handed back to the page, kept until the next
 
 const char *answered(std::string text)
@@ -44,9 +46,10 @@ EMSCRIPTEN_KEEPALIVE void parvelo_show()
         show_main_window(*window);
 }
 
-EMSCRIPTEN_KEEPALIVE void parvelo_click(const char *control)
+// True when the click applied a preset, whose estimate is now the quote held.
+EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 {
-    raise_event(*window, control, Event::Clicked);
+    return window && desk.click(*window, control) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
@@ -82,34 +85,68 @@ EMSCRIPTEN_KEEPALIVE void parvelo_relayout()
         fit_link_bar(*window);
 }
 
-// After a click on `button`: the link of the quote it made, or nothing when it applies no
-// preset.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *button)
+// Whether there is a quote to hand over: "none" before any preset, "stale" once an input
+// reads otherwise than its estimate read it, else "current".
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()
 {
-    const BoardPreset *preset = find_preset(button);
-    return answered(window && preset ? write_quote_link(*window, *preset) : "");
+    switch (window ? desk.state(*window) : QuoteDesk::State::None) {
+    case QuoteDesk::State::Current:
+        return "current";
+    case QuoteDesk::State::Stale:
+        return "stale";
+    case QuoteDesk::State::None:
+        break;
+    }
+    return "none";
 }
 
-// The quote `button` made, as text, dated `date`; nothing when it applies no preset.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *button, const char *date)
+// The held quote, dated `date` (YYYY-MM-DD), while it is current; nothing otherwise. As the
+// address carries it, as the customer's document line by line, and as text.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *date)
 {
-    const BoardPreset *preset = find_preset(button);
-    return answered(window && preset ? quote_text(*window, *preset, date) : "");
+    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    return answered(held ? write_quote_link(*held, date) : "");
 }
 
-// The page was opened at a quote's link: its inputs typed in, its preset pressed. The
-// button pressed, or nothing.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_open_quote(const char *link)
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *date)
 {
-    if (!window)
-        return answered("");
+    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    return answered(held ? document_json(quote_document(*held, date)) : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *date)
+{
+    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    return answered(held ? quote_text(quote_document(*held, date)) : "");
+}
+
+// The seller's own figure for the held quote while it is current, as JSON:
+// {"text":"16045.6","below":false}; nothing otherwise.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_margin()
+{
+    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    return answered(held ? margin_json(gross_margin(*held)) : "");
+}
+
+// The page was opened at a quote's link: the customer's document it carries, computed on
+// the link alone and dated as the link says (else `today`); nothing when it names no preset.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_received_document(const char *link, const char *today)
+{
     const QuoteLink quote = read_quote_link(link);
-    for (const auto &[key, text] : quote.inputs)
-        window->write(key, text);
-    if (!quote.preset)
-        return answered("");
-    raise_event(*window, quote.preset->button, Event::Clicked);
-    return answered(std::string(quote.preset->button));
+    const std::optional<HeldEstimate> received = received_estimate(quote);
+    return answered(
+        received ? document_json(quote_document(*received, quote.date.empty() ? today : quote.date))
+                 : "");
+}
+
+// From a received quote to the calculator: the link's inputs typed in, no preset pressed, so
+// that its figures come from the phone's own prices and a press of the seller's.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_open_calculator(const char *link)
+{
+    if (window)
+        for (const auto &[key, text] : read_quote_link(link).inputs)
+            window->write(key, text);
+    return answered("");
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_deactivated()

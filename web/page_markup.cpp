@@ -150,19 +150,27 @@ std::string result_output(const ControlRow &row)
            + attribute("aria-label", accessible_name(row)) + "></output>";
 }
 
+// A figure of the seller's, under the presets in the hand layout.
+std::string figure(std::string_view id, std::string_view label, std::string_view unit)
+{
+    return "<p class=\"figure\"><span class=\"name\">" + html_text(label)
+           + "</span><output class=\"value\"" + attribute("id", "h-" + std::string(id))
+           + attribute("aria-label", label) + "></output><span class=\"unit\">" + html_text(unit)
+           + "</span></p>";
+}
+
 std::string summary()
 {
     std::string out = "<div id=\"summary\"><div id=\"figures\" role=\"status\">";
     for (const std::string_view key : headline_fields) {
         const auto field = std::find_if(field_table.begin(), field_table.end(),
                                         [&](const FieldInfo &f) { return f.key == key; });
-        out += "<p class=\"figure\"><span class=\"name\">" + html_text(field->label)
-               + "</span><output class=\"value\"" + attribute("id", "h-" + std::string(key))
-               + attribute("aria-label", field->label) + "></output><span class=\"unit\">"
-               + html_text(field->unit) + "</span></p>";
+        out += figure(key, field->label, field->unit);
     }
+    out += figure("margin", page_text("margin"), "元");
     return out + "</div><button id=\"summary-share\" type=\"button\">"
-           + html_text(page_text("share")) + "</button></div>";
+           + html_text(page_text("share"))
+           + "</button><p id=\"summary-note\" class=\"note\" role=\"status\"></p></div>";
 }
 
 std::string button(std::string_view id, std::string_view text, bool hidden = false)
@@ -171,16 +179,30 @@ std::string button(std::string_view id, std::string_view text, bool hidden = fal
            + html_text(page_text(text)) + "</button>";
 }
 
-// Beside the window: hand the quote over, forget the prices; the quote's picture.
+// Beside the window: the seller's margin, hand the quote over, forget the prices; the
+// quote's picture, and its text where no clipboard takes it.
 std::string quote_tools()
 {
-    return "<div id=\"tools\">" + button("share", "share") + button("copy", "copy")
-           + button("forget", "forget") + "<p id=\"note\" role=\"status\"></p></div>"
-           + "<textarea id=\"quote-text\" readonly hidden rows=\"8\"></textarea>"
+    return "<div id=\"tools\"><p id=\"seller\" role=\"status\"></p>" + button("share", "share")
+           + button("copy", "copy") + button("forget", "forget")
+           + "<p id=\"note\" class=\"note\" role=\"status\"></p></div>"
            + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
-           + "><p id=\"quote-keep\">" + html_text(page_text("keep")) + "</p><div class=\"actions\">"
-           + button("quote-send", "send", true) + button("quote-copy", "copy")
-           + button("quote-close", "close") + "</div></dialog>";
+           + "><div class=\"side\"><p id=\"quote-keep\">" + html_text(page_text("keep"))
+           + "</p><textarea id=\"quote-text\" readonly hidden rows=\"8\""
+           + attribute("aria-label", page_text("copy"))
+           + "></textarea><p id=\"quote-note\" class=\"note\" role=\"status\"></p>"
+           + "<div class=\"actions\">" + button("quote-send", "send", true)
+           + button("quote-copy", "copy") + button("quote-close", "close")
+           + "</div></div></dialog>";
+}
+
+// A quote's link opened: the customer's document alone, which the script fills in, and the
+// way to the calculator.
+std::string received_quote()
+{
+    return "<section id=\"received\" hidden" + attribute("aria-label", page_text("received"))
+           + "><div id=\"received-document\" class=\"document\"></div><div class=\"actions\">"
+           + button("open-calculator", "calculator") + "</div></section>";
 }
 
 // The hand's rows, top to bottom; the figures right after the buttons that make them,
@@ -319,7 +341,7 @@ PageMarkup page_markup()
                      + "px;--top:" + number(at.top) + "px;--width:" + number(at.width)
                      + "px;--height:" + number(at.height) + "px;--z:" + number(z) + '}';
     }
-    out.body = "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
+    out.body = received_quote() + "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
                + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>" + quote_tools();
     return out;

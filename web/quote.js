@@ -1,6 +1,7 @@
-// Handing a quote over: the address carries it, a picture and a text of it go into a chat,
-// and the seller's prices stay on the phone. What a quote holds, and which links may be
-// read, the core decides; this draws, stores and hands over.
+// Handing a quote over: the address carries the customer's quote, a picture and a text of it
+// go into a chat, and the seller's prices stay on the phone. What a quote holds, whether
+// there is one to hand over, and which links may be read, the core decides; this draws,
+// stores and hands over.
 const store = 'parvelo-prices';
 const longestPrice = 24; // no typed price is longer
 
@@ -9,9 +10,15 @@ const longestPrice = 24; // no typed price is longer
 export function quoteTools(page, core, fields) {
   const texts = page.texts;
   const prices = page.fields.filter((f) => f.price).map((f) => f.key);
-  let preset = ''; // the button of the last estimate
   const $ = (id) => document.getElementById(id);
-  const note = (text) => ($('note').textContent = text);
+
+  // A message stands beside the control that caused it: in the dialog, under the figures,
+  // or under the tools; the others are cleared.
+  function say(control, text) {
+    const near = control?.closest?.('#quote') ? 'quote-note'
+      : control?.closest?.('#summary') ? 'summary-note' : 'note';
+    for (const id of ['quote-note', 'summary-note', 'note']) $(id).textContent = id === near ? text : '';
+  }
 
   // Storage may be refused (a private window) or full: the page goes on without it.
   function rememberPrices() {
@@ -31,83 +38,154 @@ export function quoteTools(page, core, fields) {
       if (typeof text === 'string' && text.length <= longestPrice) fields.write(key, text);
     }
   }
-  function forgetPrices() {
+  function forgetPrices(event) {
     try {
       localStorage.removeItem(store);
     } catch {}
     for (const key of prices) fields.write(key, '');
-    note(texts.forgotten);
-  }
-
-  // After a click: a preset's estimate is put in the address, replacing the last one, and
-  // the seller's prices are kept (not those of a link opened, which may be another's).
-  // Whether it was a preset's.
-  function clicked(button, typed = true) {
-    const link = core.text('parvelo_quote_link', button);
-    if (!link) return false;
-    preset = button;
-    history.replaceState(history.state, '', `#${link}`);
-    if (typed) rememberPrices();
-    note('');
-    return true;
+    showState();
+    say(event.currentTarget, texts.forgotten);
   }
 
   function today() {
     const d = new Date();
     return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
   }
-  const quoteText = () => core.text('parvelo_quote_text', preset, today());
 
-  // The quote drawn as a picture, sharp on the phone's pixels: its first line as a title.
-  function drawQuote(text) {
-    const lines = text.trimEnd().split('\n');
+  // The seller's own view: the margin of the quote held, a warning when the price is below
+  // the cost, and a word when the inputs no longer are the figures'. Never drawn into a
+  // quote.
+  function showState() {
+    const state = core.text('parvelo_quote_state');
+    const margin = state === 'current' ? JSON.parse(core.text('parvelo_margin')) : null;
+    $('h-margin').value = margin?.text ?? '';
+    $('summary').classList.toggle('stale', state === 'stale');
+    $('summary').classList.toggle('below', !!margin?.below);
+    const warning = state === 'stale' ? texts.stale : margin?.below ? texts.below : '';
+    $('summary-note').textContent = warning;
+    $('seller').textContent = margin
+      ? `${texts.margin} ${margin.text} 元${margin.below ? `（${texts.below}）` : ''}` : warning;
+    return state;
+  }
+
+  // After a preset's estimate: the customer's quote is put in the address, replacing the
+  // last one, and the seller's prices are kept.
+  function clicked() {
+    history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', today())}`);
+    rememberPrices();
+    say(null, '');
+    showState();
+  }
+
+  // Whether there is a quote to hand over; where there is none, the control says why.
+  function ready(control) {
+    const state = showState();
+    if (state !== 'current') say(control, state === 'stale' ? texts.stale : texts.first);
+    return state === 'current';
+  }
+
+  // A line's text as the plain text writes it.
+  const lineText = (line) => (line.label ? `${line.label}：${line.value}` : line.value);
+
+  // The customer's quote drawn as a picture, sharp on the phone's pixels: the title on top,
+  // the total largest, the total in words wrapped to the width.
+  const look = {
+    title: { size: 26, gap: 48, weight: 700, colour: '#0a246a' },
+    date: { size: 14, gap: 28, weight: 400, colour: '#555555' }, // the smallest: 12 CSS px shown
+    line: { size: 17, gap: 30, weight: 400, colour: '#000000' },
+    total: { size: 28, gap: 50, weight: 700, colour: '#b00000' },
+    words: { size: 15, gap: 24, weight: 400, colour: '#000000' },
+  };
+  function wrap(g, text, width) {
+    const lines = [''];
+    for (const c of text) {
+      if (g.measureText(lines.at(-1) + c).width > width) lines.push('');
+      lines[lines.length - 1] += c;
+    }
+    return lines;
+  }
+  function drawQuote(document) {
+    const width = 360, margin = 20;
     const scale = Math.max(2, Math.ceil(devicePixelRatio || 1));
-    const width = 360, line = 30, margin = 18;
-    const canvas = document.createElement('canvas');
-    canvas.width = width * scale;
-    canvas.height = (lines.length * line + 2 * margin) * scale;
+    const canvas = window.document.createElement('canvas');
     const g = canvas.getContext('2d');
+    const face = getComputedStyle(window.document.documentElement).fontFamily;
+    const rows = [];
+    for (const line of document) {
+      const style = look[line.role] ?? look.line;
+      g.font = `${style.weight} ${style.size}px ${face}`;
+      for (const text of wrap(g, lineText(line), width - 2 * margin)) rows.push({ text, style, role: line.role });
+    }
+    const height = rows.reduce((h, r) => h + r.style.gap, 2 * margin);
+    canvas.width = width * scale;
+    canvas.height = height * scale;
     g.scale(scale, scale);
     g.fillStyle = '#ffffff';
-    g.fillRect(0, 0, width, lines.length * line + 2 * margin);
+    g.fillRect(0, 0, width, height);
     g.textBaseline = 'middle';
-    const font = getComputedStyle(document.documentElement).fontFamily;
-    for (const [i, text] of lines.entries()) {
-      g.fillStyle = i === 0 ? '#0a246a' : '#000000';
-      g.font = `${i === 0 ? 22 : 17}px ${font}`;
-      g.fillText(text, margin, margin + line * i + line / 2, width - 2 * margin);
+    let y = margin;
+    for (const { text, style, role } of rows) {
+      g.font = `${style.weight} ${style.size}px ${face}`;
+      g.fillStyle = style.colour;
+      g.textAlign = role === 'title' ? 'center' : 'left';
+      g.fillText(text, role === 'title' ? width / 2 : margin, y + style.gap / 2);
+      y += style.gap;
     }
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
+  // The document as the page shows it: every text set as text, never as markup.
+  function showDocument(holder, document) {
+    holder.replaceChildren(...document.map((line) => {
+      const row = window.document.createElement(line.role === 'title' ? 'h2' : 'p');
+      row.dataset.role = line.role;
+      const label = window.document.createElement('span');
+      const value = window.document.createElement('span');
+      label.textContent = line.label ? `${line.label}：` : '';
+      value.textContent = line.value;
+      row.append(label, value);
+      return row;
+    }));
+  }
+
   let picture = null; // the object URL shown
-  async function share() {
-    if (!preset) return note(texts.first);
-    const text = quoteText();
-    const blob = await drawQuote(text);
+  async function share(event) {
+    const control = event.currentTarget;
+    if (!ready(control)) return;
+    const date = today();
+    const text = core.text('parvelo_quote_text', date);
+    const blob = await drawQuote(JSON.parse(core.text('parvelo_quote_document', date)));
     const dialog = $('quote');
     if (picture) URL.revokeObjectURL(picture);
     picture = URL.createObjectURL(blob);
     $('quote-picture').src = picture;
-    const file = new File([blob], `报价-${today()}.png`, { type: 'image/png' });
+    $('quote-text').hidden = true;
+    say(null, '');
+    const file = new File([blob], `报价-${date}.png`, { type: 'image/png' });
     const send = $('quote-send');
     send.hidden = !navigator.canShare?.({ files: [file] });
     send.onclick = () => navigator.share({ files: [file], text }).catch(() => {});
     if (!dialog.open) dialog.showModal();
   }
 
-  async function copy() {
-    if (!preset) return note(texts.first);
-    const text = quoteText();
+  async function copy(event) {
+    const control = event.currentTarget;
+    if (!ready(control)) return;
+    const text = core.text('parvelo_quote_text', today());
     try {
       await navigator.clipboard.writeText(text);
-      note(texts.copied);
+      say(control, texts.copied);
     } catch {
-      // No clipboard for the page (an address not secure): the text, selected, to copy.
+      // No clipboard for the page (an address not secure): the text, selected, in the
+      // dialog, in sight wherever the button was.
+      const dialog = $('quote');
       const box = $('quote-text');
       box.hidden = false;
       box.value = text;
+      if (!dialog.open) dialog.showModal();
+      box.focus();
       box.select();
+      say(box, texts.select);
     }
   }
 
@@ -119,15 +197,32 @@ export function quoteTools(page, core, fields) {
     $('quote-copy').addEventListener('click', copy);
     $('forget').addEventListener('click', forgetPrices);
     $('quote-close').addEventListener('click', () => $('quote').close());
+    $('open-calculator').addEventListener('click', openCalculator);
+    document.addEventListener('input', showState);
   }
 
-  // Once the window is open: the prices kept, then the quote of the address, if any.
+  // A quote's link shows the customer's document alone, computed on what the link carries.
+  function showReceived() {
+    if (location.hash.length <= 1) return;
+    const document = core.text('parvelo_received_document', location.hash, today());
+    if (!document) return;
+    showDocument($('received-document'), JSON.parse(document));
+    $('received').hidden = false;
+    window.document.body.classList.add('received');
+  }
+  function openCalculator() {
+    core.text('parvelo_open_calculator', location.hash);
+    history.replaceState(history.state, '', location.pathname + location.search);
+    $('received').hidden = true;
+    document.body.classList.remove('received');
+    scrollTo(0, 0);
+  }
+
+  // Once the window is open: the prices kept, then the quote of the address, if any, which
+  // the kept prices never touch.
   function opened() {
     restorePrices();
-    if (location.hash.length > 1) {
-      const button = core.text('parvelo_open_quote', location.hash);
-      if (button) clicked(button, false);
-    }
+    showReceived();
   }
 
   return { build, opened, clicked };

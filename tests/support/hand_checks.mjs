@@ -14,7 +14,8 @@ export function inSight() {
       const focused = document.activeElement;
       return !!focused && focused !== document.body && getComputedStyle(focused).outlineStyle !== 'none';
     })(),
-    headline: [...document.querySelectorAll('#summary output')].map((o) => [o.value, onScreen(o)]),
+    headline: JSON.parse(document.getElementById('description').textContent).headline
+      .map((key) => document.getElementById(`h-${key}`)).map((o) => [o.value, onScreen(o)]),
   };
 }
 
@@ -57,6 +58,29 @@ export function captionsBrokenInWords() {
             broken.push(`${box.dataset.control ?? box.textContent}: ${text.slice(0, i)}|${text.slice(i)}`);
           lastTop = r.top;
         }
+      }
+    }
+  }
+  return broken;
+}
+
+// Figures under the presets whose digits stand on more than one line: "figure: before|after".
+export function figuresBroken() {
+  const broken = [];
+  for (const box of document.querySelectorAll('#summary output')) {
+    const node = box.firstChild;
+    if (!node || node.nodeType !== Node.TEXT_NODE) continue;
+    const range = document.createRange();
+    let firstTop = null;
+    for (let i = 0; i < node.textContent.length; ++i) {
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const r = range.getClientRects()[0];
+      if (!r) continue;
+      firstTop ??= r.top;
+      if (r.top > firstTop + 2) {
+        broken.push(`${box.id}: ${node.textContent.slice(0, i)}|${node.textContent.slice(i)}`);
+        break;
       }
     }
   }

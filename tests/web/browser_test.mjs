@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
-import { captionsBrokenInWords, inSight, resultsCut } from '../support/hand_checks.mjs';
+import { captionsBrokenInWords, figuresBroken, inSight, resultsCut } from '../support/hand_checks.mjs';
 import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
 const require = webModules(process.env.PARVELO_NODE_MODULES);
@@ -440,6 +440,7 @@ describe('phone', () => {
           for (const [name, text] of Object.entries(c.inputs)) await typeTapped(p, name, text);
           await tapOn(p)(`#c-${c.button}`);
           assert.deepEqual(await p.evaluate(resultsCut), [], at);
+          assert.deepEqual(await p.evaluate(figuresBroken), [], at);
           assert.deepEqual(await p.evaluate(captionsBrokenInWords), [], at);
           assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= innerWidth), at);
         } finally {
@@ -560,30 +561,67 @@ describe('phone', () => {
 
 describe('handing the quote over', () => {
   const example = cases.workedExamples[0];
-  const figures = (page) => page.$$eval('#summary output', (all) => all.map((o) => o.value));
-  async function quoted(page) {
-    for (const [name, text] of Object.entries(example.inputs)) await typeTapped(page, name, text);
+  // Prices no other figure shows by chance, and what the customer must never see.
+  const distinctive = { ...example.inputs, 板单价: '811.37', 控制卡: '1523.19', 电源单价: '61.73',
+    边框单价: '25.91', 其它费用: '307.77' };
+  const sellerWords = ['成本', '单元板单价', '控制卡', '电源', '边框单价', '其它', '毛利', 'board=', 'card='];
+  const figures = (page) => page.$$eval('#figures output', (all) => all.map((o) => o.value));
+  async function quoted(page, inputs = example.inputs) {
+    for (const [name, text] of Object.entries(inputs)) await typeTapped(page, name, text);
     await tapOn(page)(`#c-${example.button}`);
   }
   const prices = (page) => page.$eval('#description', (e) =>
     JSON.parse(e.textContent).fields.filter((f) => f.price).map((f) => f.key));
   const values = (page, keys) => page.evaluate((k) => k.map((key) => document.getElementById(`c-${key}`).value), keys);
+  // What leaves the phone holds none of the seller's figures, names or values.
+  async function holdsNoSellerFigure(page, what, output) {
+    const cost = await field(page, '成本');
+    for (const secret of [...sellerWords, cost, ...Object.values(distinctive).filter((v) => v.includes('.'))])
+      assert.ok(!decodeURIComponent(output).includes(secret), `${what} holds ${secret}: ${output}`);
+  }
+  // Every text drawn into a canvas, and what was handed to the clipboard, recorded.
+  const recordOutputs = () => {
+    window.__drawn = [];
+    const fill = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      window.__drawn.push(text);
+      return fill.call(this, text, ...rest);
+    };
+    window.__copied = null;
+    if (navigator.clipboard) navigator.clipboard.writeText = async (text) => void (window.__copied = text);
+  };
+  const pictureShown = () => {
+    const img = document.getElementById('quote-picture');
+    return document.getElementById('quote').open && img.complete && img.naturalWidth > 0;
+  };
 
-  test('the address carries the quote: opened elsewhere, the same figures; no new history entry',
+  test('the address carries the customer\'s quote alone: opened elsewhere, that document, the same total',
     limit, async () => {
       const page = await openPage(phone);
       const fresh = await browser.createBrowserContext();
       try {
         const entries = await page.evaluate(() => history.length);
-        await quoted(page);
+        await quoted(page, distinctive);
         const link = await page.evaluate(() => location.href);
-        assert.match(link, /#preset=/);
+        assert.match(link, /#preset=P10-4090&length=5&height=2&price=3000&date=\d{4}-\d\d-\d\d$/);
+        await holdsNoSellerFigure(page, 'the link', link);
         assert.equal(await page.evaluate(() => history.length), entries);
-        const sent = await figures(page);
+        // Another phone with prices of its own kept: they are not mixed in.
+        const seller = await openPage(phone, { within: fresh });
+        await quoted(seller, { ...distinctive, 板单价: '1', 报价: '5' });
+        await seller.close();
         const other = await openPage(phone, { within: fresh, at: link });
-        assert.deepEqual(await figures(other), sent);
-        for (const [name, text] of Object.entries(example.results))
-          assert.equal(await field(other, name), text, name);
+        assert.equal(await other.evaluate(() => document.body.classList.contains('received')), true);
+        const shown = await other.$eval('#received-document', (e) => e.innerText);
+        assert.match(shown, new RegExp(`工程总价：\\s*${example.results['总价']} 元`));
+        assert.match(shown, /人民币贰万玖仟贰佰捌拾元整/);
+        await holdsNoSellerFigure(page, 'the received document', shown);
+        assert.equal(await other.$eval('#window', (e) => e.getClientRects().length), 0);
+        // To the calculator: the size and price typed in, the phone's own prices, no figures yet.
+        await tapOn(other)('#open-calculator');
+        assert.deepEqual(await values(other, ['长', '高', '报价', '板单价']), ['5', '2', '3000', '1']);
+        assert.equal(await field(other, '总价'), '');
+        assert.equal(await other.evaluate(() => location.hash), '');
       } finally {
         await page.close();
         await fresh.close();
@@ -595,42 +633,128 @@ describe('handing the quote over', () => {
       const fresh = await browser.createBrowserContext();
       try {
         const hostile = '#length=<img src=x onerror=window.__ran=1>&height=2&card=%E4%&price=1e9' +
-          '&power=80&frame=10.5.5&javascript:alert(1)&preset=P10-4090&preset=P16-3590';
+          '&power=80&frame=10.5.5&javascript:alert(1)&date=<b>&preset=P10-4090&preset=P16-3590';
         const page = await openPage(phone, { within: fresh, at: address + hostile });
+        assert.match(await page.$eval('#received-document', (e) => e.innerText), /P10 4090边框/);
+        assert.equal(await page.$eval('#received-document', (e) => e.querySelector('b, img')), null);
+        await tapOn(page)('#open-calculator');
         assert.deepEqual(await values(page, ['长', '高', '控制卡', '报价', '电源单价', '边框单价']),
-          ['', '2', '', '', '80', '']);
+          ['', '2', '', '', '', '']);
         assert.equal(await page.evaluate(() => window.__ran), undefined);
-        assert.equal(await field(page, '板长'), '0'); // P10-4090 pressed on what was read
-        const tooLong = await openPage(phone, { within: fresh, at: `${address}#height=2&other=${'9'.repeat(500)}` });
-        assert.deepEqual(await values(tooLong, ['高', '其它费用']), ['', '']);
+        const tooLong = await openPage(phone, { within: fresh, at: `${address}#preset=P10-4090&height=${'9'.repeat(500)}` });
+        assert.equal(await tooLong.$eval('#received', (e) => e.hidden), true);
+        assert.deepEqual(await values(tooLong, ['高']), ['']);
       } finally {
         await fresh.close();
       }
     });
 
-  test('分享报价 shows a picture of the quote; 复制文字 gives its text', limit, async () => {
+  test('分享报价 and 复制文字 give the customer\'s quote alone, never figures of inputs since changed',
+    limit, async () => {
+      const page = await openPage(phone);
+      try {
+        await page.evaluate(recordOutputs);
+        // Before any preset: what to do first, beside the button, in sight.
+        await tapOn(page)('#summary-share');
+        const texts = await page.$eval('#description', (e) => JSON.parse(e.textContent).texts);
+        const first = await page.$eval('#summary-note', (e) => [e.textContent, e.getBoundingClientRect().bottom <= innerHeight]);
+        assert.deepEqual(first, [texts.first, true]);
+        await quoted(page, distinctive);
+        const margin = Number(example.results['总价']) - Number(await field(page, '成本'));
+        assert.equal(await page.$eval('#h-margin', (o) => o.value), String(Number(margin.toFixed(6))));
+        await tapOn(page)('#summary-share');
+        await page.waitForFunction(pictureShown);
+        const [width, shown] = await page.$eval('#quote-picture', (i) => [i.naturalWidth, i.getBoundingClientRect().width]);
+        assert.ok(width >= 300 * 2 && shown >= 250, `${width} pixels, shown ${shown}`);
+        const drawn = (await page.evaluate(() => window.__drawn)).join('\n');
+        assert.match(drawn, new RegExp(`工程总价：${example.results['总价']} 元`));
+        await holdsNoSellerFigure(page, 'the picture', drawn);
+        await page.click('#quote-copy');
+        await page.waitForFunction(() => window.__copied);
+        const copied = await page.evaluate(() => window.__copied);
+        assert.match(copied, new RegExp(`工程总价：${example.results['总价']} 元\n大写：人民币`));
+        await holdsNoSellerFigure(page, 'the copied text', copied);
+        assert.notEqual(await page.$eval('#quote-note', (e) => e.textContent), '');
+        await page.click('#quote-close');
+        assert.equal(await page.$eval('#quote', (d) => d.open), false);
+        // The length changed, no new tap: the figures are marked, and nothing is handed over.
+        await typeTapped(page, '长', '6');
+        assert.equal(await page.$eval('#summary', (e) => e.classList.contains('stale')), true);
+        await page.evaluate(() => (window.__copied = null));
+        await tapOn(page)('#summary-share');
+        assert.equal(await page.$eval('#quote', (d) => d.open), false);
+        assert.notEqual(await page.$eval('#summary-note', (e) => e.textContent), '');
+        await tapOn(page)('#copy');
+        assert.equal(await page.evaluate(() => window.__copied), null);
+        // Tapped again: the 6 m screen's quote.
+        await tapOn(page)(`#c-${example.button}`);
+        await tapOn(page)('#copy');
+        await page.waitForFunction(() => window.__copied);
+        assert.match(await page.evaluate(() => window.__copied), new RegExp(`工程总价：${await field(page, '总价')} 元`));
+        assert.notEqual(await field(page, '总价'), example.results['总价']);
+      } finally {
+        await page.close();
+      }
+    });
+
+  test('the quote\'s picture fills the width upright and the height on its side, no text under 12 px',
+    limit, async () => {
+      for (const size of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
+        const page = await openPage({ ...phone, ...size });
+        try {
+          await quoted(page);
+          await tapOn(page)('#summary-share');
+          await page.waitForFunction(pictureShown);
+          // The picture is drawn 360 CSS px wide, its smallest text 14 px.
+          const shown = await page.$eval('#quote-picture', (i) => {
+            const r = i.getBoundingClientRect();
+            return { width: r.width, inSight: r.top >= 0 && r.bottom <= innerHeight };
+          });
+          const at = `${size.width}x${size.height}`;
+          assert.ok(shown.width * 14 / 360 >= 12, `${at}: ${shown.width} px wide`);
+          assert.ok(shown.inSight, at);
+        } finally {
+          await page.close();
+        }
+      }
+    });
+
+  test('with no clipboard, the text to copy is selected in the dialog, in sight', limit, async () => {
     const page = await openPage(phone);
     try {
-      await tapOn(page)('#summary-share'); // before any preset: what to do first
-      assert.notEqual(await page.$eval('#note', (e) => e.textContent), '');
-      await quoted(page);
-      await tapOn(page)('#summary-share');
-      await page.waitForFunction(() => {
-        const img = document.getElementById('quote-picture');
-        return document.getElementById('quote').open && img.complete && img.naturalWidth > 0;
+      await page.evaluate(() => {
+        if (navigator.clipboard) navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
       });
-      const [width, shown] = await page.$eval('#quote-picture', (i) => [i.naturalWidth, i.getBoundingClientRect().width]);
-      assert.ok(width >= 300 * 2 && shown >= 250, `${width} pixels, shown ${shown}`);
-      await page.click('#quote-copy');
-      await page.waitForFunction(() => document.getElementById('note').textContent ||
-        !document.getElementById('quote-text').hidden);
-      const copied = await page.evaluate(async () => {
-        const box = document.getElementById('quote-text');
-        return box.hidden ? navigator.clipboard.readText() : box.value;
-      }).catch(() => null);
-      if (copied !== null) assert.match(copied, new RegExp(`工程总价：${example.results['总价']} 元`));
-      await page.click('#quote-close');
-      assert.equal(await page.$eval('#quote', (d) => d.open), false);
+      await quoted(page);
+      await tapOn(page)('#copy');
+      await page.waitForFunction(() => document.getElementById('quote').open);
+      const box = await page.$eval('#quote-text', (e) => {
+        const r = e.getBoundingClientRect();
+        return { text: e.value, selected: e.selectionEnd - e.selectionStart, inSight: r.top >= 0 && r.bottom <= innerHeight };
+      });
+      assert.match(box.text, /工程总价：29280 元/);
+      assert.equal(box.selected, box.text.length);
+      assert.equal(box.inSight, true);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a preset tapped before the program has started is answered once it has', limit, async () => {
+    const page = await browser.newPage();
+    try {
+      await page.evaluateOnNewDocument(holdProgram);
+      await page.setViewport(phone);
+      await page.goto(address, { waitUntil: 'load' });
+      for (const [name, text] of Object.entries({ 长: '5', 高: '2', 报价: '3000' })) {
+        await page.focus(`#c-${name}`);
+        await page.keyboard.type(text);
+      }
+      await page.$eval(`#c-${example.button}`, (e) => e.scrollIntoView({ block: 'center' }));
+      await page.tap(`#c-${example.button}`);
+      assert.equal(await page.evaluate(() => document.body.classList.contains('open')), false);
+      await page.evaluate(() => window.__release());
+      await page.waitForFunction(() => document.getElementById('c-总价').value === '29280');
     } finally {
       await page.close();
     }

@@ -178,7 +178,7 @@ test('on a phone: opens at its top, a tapped preset brings cost and price in sig
     }
   });
 
-test('a quote: its link opened in another browser shows the same total; its picture; prices kept',
+test('a quote: its link opened in another browser shows the customer\'s document, the same total; its picture; prices kept',
   limit, async () => {
     const example = cases.workedExamples[0];
     await openAt(360, 640);
@@ -192,9 +192,11 @@ test('a quote: its link opened in another browser shows the same total; its pict
       await tap(example.button);
       const link = await page.evaluate('return location.href');
       assert.match(link, /#preset=/);
+      assert.doesNotMatch(link, /board=|card=|power=|frame=|other=/);
       await other.goto(link);
-      await other.waitFor("return document.body.classList.contains('open')");
-      assert.equal(await other.evaluate('return document.getElementById("c-总价").value'), example.results['总价']);
+      await other.waitFor("return document.body.classList.contains('received')");
+      assert.match(await other.evaluate('return document.getElementById("received-document").innerText'),
+        new RegExp(`工程总价：\\s*${example.results['总价']} 元`));
       await page.evaluate('document.getElementById("summary-share").click()');
       await page.waitFor(`const i = document.getElementById('quote-picture');
         return document.getElementById('quote').open && i.complete && i.naturalWidth >= 600`);
