@@ -72,7 +72,8 @@ std::string write_yuan(std::string_view yuan)
         }
         if (power % 4 == 0 && power > 0) {
             const std::size_t start = i < 3 ? 0 : i - 3;
-            if (yuan.substr(start, i - start + 1).find_first_not_of('0') != std::string_view::npos) {
+            if (yuan.substr(start, i - start + 1).find_first_not_of('0')
+                != std::string_view::npos) {
                 out += groups[power / 4];
                 zeros = false;
             }

@@ -12,8 +12,9 @@ namespace parvelo {
 
 namespace {
 
-// Longer than any quote's link: eight inputs of 24 characters and a preset, named.
-constexpr std::size_t longest_link = 400;
+// Longer than any quote's link: the inputs of 24 characters and a preset, named, and a
+// header whose texts are all as long as they may be, each byte encoded.
+constexpr std::size_t longest_link = 2400;
 constexpr std::size_t longest_value = 24;
 
 bool is_digit(char c)
@@ -39,17 +40,6 @@ bool plain_number(std::string_view text)
 bool blank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-// YYYY-MM-DD, digits where digits stand: the only date a link carries.
-bool is_date(std::string_view text)
-{
-    if (text.size() != 10)
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i == 4 || i == 7 ? text[i] != '-' : !is_digit(text[i]))
-            return false;
-    return true;
 }
 
 // Edit boxes that exist for one estimate only.
@@ -106,7 +96,7 @@ std::string preset_link_name(const BoardPreset &preset)
     return std::string(preset.board_type) + '-' + std::string(preset.frame_profile);
 }
 
-std::string write_quote_link(const HeldEstimate &held, std::string_view date)
+std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header)
 {
     std::string link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
     for (std::size_t i = 0; i < field_table.size(); ++i) {
@@ -124,8 +114,9 @@ std::string write_quote_link(const HeldEstimate &held, std::string_view date)
         if (plain_number(value))
             link.append("&").append(info.link_key).append("=").append(value);
     }
-    if (is_date(date))
-        link.append("&date=").append(date);
+    const std::string header_link = write_header_link(header);
+    if (!header_link.empty())
+        link.append("&").append(header_link);
     return link;
 }
 
@@ -146,11 +137,8 @@ QuoteLink read_quote_link(std::string_view link)
             continue;
         const std::string_view name = part.substr(0, equals);
         const std::string_view value = part.substr(equals + 1);
-        if (name == "date") {
-            if (quote.date.empty() && is_date(value))
-                quote.date = value;
+        if (read_header_part(quote.header, name, value))
             continue;
-        }
         if (name == "preset") {
             if (preset_seen)
                 continue;
@@ -186,32 +174,47 @@ std::optional<HeldEstimate> received_estimate(const QuoteLink &link)
     return hold_estimate(*link.preset, fields);
 }
 
-std::vector<QuoteLine> quote_document(const HeldEstimate &held, std::string_view date)
+std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeader &header)
 {
     const auto with_unit = [&](std::string_view key) {
         return std::string(held.text(key)).append(" ").append(field(key).unit);
     };
-    std::vector<QuoteLine> lines{
-        {LineRole::Title, {}, "报价单"},
-        {LineRole::Date, "日期", std::string(date)},
-        {LineRole::Line, "单元板及边框", held.preset ? std::string(held.preset->caption) : ""},
-        {LineRole::Line, "整屏尺寸",
-         std::string(held.text("整屏长")).append(" × ").append(with_unit("整屏高"))},
-        {LineRole::Line, std::string(field("整屏面积").label), with_unit("整屏面积")},
-        {LineRole::Line, std::string(field("单元板").label),
-         with_unit("单元板")
-             .append("（")
-             .append(held.text("板长"))
-             .append(" × ")
-             .append(held.text("板高"))
-             .append("）")},
+    std::vector<QuoteLine> lines{{LineRole::Title, {}, "报价单"}};
+    const auto add = [&](LineRole role, std::string_view label, std::string value) {
+        if (!value.empty())
+            lines.push_back({role, std::string(label), std::move(value)});
     };
+    add(LineRole::Party, "", header.company);
+    std::string contact = header.contact;
+    if (!header.phone.empty())
+        contact.append(contact.empty() ? "" : " ").append(header.phone);
+    add(LineRole::Party, "联系人", contact);
+    add(LineRole::Party, "客户", header.customer);
+    add(LineRole::Detail, "报价编号", header.number);
+    add(LineRole::Detail, "日期", header.date);
+    add(LineRole::Detail, "有效期至", header.valid_until);
+    add(LineRole::Line, "单元板及边框", held.preset ? std::string(held.preset->caption) : "");
+    add(LineRole::Line, "整屏尺寸",
+        std::string(held.text("整屏长")).append(" × ").append(with_unit("整屏高")));
+    add(LineRole::Line, field("整屏面积").label, with_unit("整屏面积"));
+    add(LineRole::Line, field("单元板").label,
+        with_unit("单元板")
+            .append("（")
+            .append(held.text("板长"))
+            .append(" × ")
+            .append(held.text("板高"))
+            .append("）"));
     if (!blank(held.text("报价")))
-        lines.push_back({LineRole::Line, std::string(field("报价").label), with_unit("报价")});
-    lines.push_back({LineRole::Total, std::string(field("总价").label), with_unit("总价")});
+        add(LineRole::Line, field("报价").label, with_unit("报价"));
+    add(LineRole::Total, field("总价").label, with_unit("总价"));
     const std::optional<std::string> words = capital_amount(held.text("总价"));
-    lines.push_back({LineRole::TotalInWords, "大写",
-                     words ? "人民币" + *words : std::string("（金额过大，无法写成大写）")});
+    add(LineRole::TotalInWords, "大写",
+        words ? "人民币" + *words : std::string("（金额过大，无法写成大写）"));
+    add(LineRole::Note, "税费",
+        header.tax == Tax::Included   ? "含税"
+        : header.tax == Tax::Excluded ? "不含税"
+                                      : "");
+    add(LineRole::Note, "备注", header.remarks);
     return lines;
 }
 

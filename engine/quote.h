@@ -2,6 +2,7 @@
 
 #include "fields.h"
 #include "presets.h"
+#include "quote_header.h"
 
 #include <array>
 #include <optional>
@@ -32,24 +33,25 @@ HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields);
 // since then are not the inputs' figures.
 bool inputs_unchanged(const HeldEstimate &held, const Fields &fields);
 
-// A quote as a link carries it: the preset and what the customer may see of the inputs
-// (the screen asked for and its price), so that the same link shows the same quote
-// anywhere. "preset=P10-4090&length=5&height=2&price=3000".
+// A quote as a link carries it: the preset, what the customer may see of the inputs (the
+// screen asked for and its price) and the quote's header, so that the same link shows the
+// same quote anywhere. "preset=P10-4090&length=5&height=2&price=3000&customer=…&date=…".
 struct QuoteLink
 {
     const BoardPreset *preset = nullptr;                          // none in the link
     std::vector<std::pair<std::string_view, std::string>> inputs; // field key, its text
-    std::string date; // the quote's, YYYY-MM-DD; empty when none
+    QuoteHeader header;
 };
 
-// The link's text for a held estimate quoted on `date` (YYYY-MM-DD); an input left empty is
-// left out, and so is every input the customer may not see.
-std::string write_quote_link(const HeldEstimate &held, std::string_view date);
+// The link's text for a held estimate under `header`; an input left empty is left out, and
+// so is every input the customer may not see.
+std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header);
 
-// What a link holds that may be used, part by part: a part too long, of a name it does not
-// know (a seller's price among them, as older links carried), named twice, or with a value
-// that is not a plain number of at most nine whole digits, is ignored; so is all of a link
-// longer than any quote. Nothing is decoded.
+// What a link holds that may be used, part by part: a part of a name it does not know (a
+// seller's price among them, as older links carried), named twice, or with a value it cannot
+// use, is ignored; so is all of a link longer than any quote. An input is a plain number of
+// at most nine whole digits, nothing decoded; a header's text is decoded to text
+// (read_header_part).
 QuoteLink read_quote_link(std::string_view link);
 
 // The estimate a link's own inputs make, and nothing else: opened on a phone with prices of
@@ -59,20 +61,24 @@ std::optional<HeldEstimate> received_estimate(const QuoteLink &link);
 // A preset's name in a link: "P10-4090".
 std::string preset_link_name(const BoardPreset &preset);
 
-// What a line of the customer's quote is, for those who draw it: the total is drawn largest.
-enum class LineRole { Title, Date, Line, Total, TotalInWords };
+// What a line of the customer's quote is, for those who draw it: the title; who quotes and
+// to whom; the number and dates; the figures; the total, drawn largest; the total in words;
+// the tax and remarks.
+enum class LineRole { Title, Party, Detail, Line, Total, TotalInWords, Note };
 
 struct QuoteLine
 {
     LineRole role;
-    std::string label; // empty for the title
+    std::string label; // empty for the title and the seller's company
     std::string value;
 };
 
-// The quote handed to the customer, line by line: the title, the date, the board and frame,
-// the screen with its frame, its area, the boards, the price per square metre, the total
-// and the total in capital numerals. Only what the customer may see is in it.
-std::vector<QuoteLine> quote_document(const HeldEstimate &held, std::string_view date);
+// The quote handed to the customer, line by line: the title, the seller and the customer,
+// the number and the dates, the board and frame, the screen with its frame, its area, the
+// boards, the price per square metre, the total and the total in capital numerals, the tax
+// and the remarks. Only what the customer may see is in it; a header's empty part says
+// nothing.
+std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeader &header);
 
 // The document as plain text, one line each: "工程总价：29280 元".
 std::string quote_text(std::span<const QuoteLine> document);

@@ -1,5 +1,6 @@
 // The quote link reader over any address fragment: only the inputs a customer may see, each
-// once, each a plain number; what it read, written again, reads back as the same numbers;
+// once, each a plain number; what it read, written again, reads back as the same numbers and
+// the same header;
 // and the capital numerals of any text are refused or written in their own characters.
 #include "capital.h"
 #include "check.h"
@@ -33,9 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
     const BoardPreset &preset = quote.preset ? *quote.preset : board_preset_table[0];
     const QuoteLink again
-        = read_quote_link(write_quote_link(hold_estimate(preset, fields), quote.date));
+        = read_quote_link(write_quote_link(hold_estimate(preset, fields), quote.header));
     check(again.preset == &preset, "the preset again", link);
-    check(again.date == quote.date, "the date again", link);
+    // Every text of the header read, written again, reads back the same: nothing was taken
+    // that a link cannot carry.
+    const QuoteHeader &a = quote.header, &b = again.header;
+    check(a.company == b.company && a.contact == b.contact && a.phone == b.phone
+              && a.customer == b.customer && a.number == b.number && a.date == b.date
+              && a.valid_until == b.valid_until && a.tax == b.tax && a.remarks == b.remarks,
+          "the header again", link);
     // Each input written again reads back as the same number (one too small for a link's
     // digits, as 1e-22, is left out).
     for (const auto &input : again.inputs) {

@@ -29,8 +29,9 @@ std::string json_string(std::string_view text)
 
 std::string document_json(std::span<const QuoteLine> document)
 {
-    static constexpr std::string_view roles[] = {"title", "date", "line", "total", "words"};
-    static_assert(std::size(roles) == static_cast<std::size_t>(LineRole::TotalInWords) + 1);
+    static constexpr std::string_view roles[]
+        = {"title", "party", "detail", "line", "total", "words", "note"};
+    static_assert(std::size(roles) == static_cast<std::size_t>(LineRole::Note) + 1);
     std::string out = "[";
     for (const QuoteLine &line : document)
         out += "{\"role\":" + json_string(roles[static_cast<std::size_t>(line.role)])

@@ -16,7 +16,7 @@ inline constexpr Capabilities page_capabilities = {.starts_programs = false};
 
 // What the page says around the window, for handing a quote over and keeping prices, by
 // the name the page knows each by.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> page_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 27> page_texts{{
     {"share", "分享报价"},
     {"copy", "复制文字"},
     {"forget", "清除价格"},
@@ -31,6 +31,18 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 15> p
     {"select", "无法自动复制：文字已选中，请长按复制"},
     {"calculator", "打开计算器"},
     {"received", "客户报价单"},
+    {"print", "打印"},
+    {"customer", "客户"},
+    {"remarks", "备注"},
+    {"mine", "我的信息（记在本机）"},
+    {"company", "公司"},
+    {"contact", "联系人"},
+    {"phone", "电话"},
+    {"days", "有效期（天）"},
+    {"tax", "税费"},
+    {"taxUnsaid", "不注明"},
+    {"taxIncluded", "含税"},
+    {"taxExcluded", "不含税"},
     {"forgotten", "已清除记在本机的价格"},
 }};
 

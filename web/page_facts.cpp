@@ -49,7 +49,12 @@ int main(int argc, char **argv)
             out.append(field.label).append(field.unit);
         for (const auto &[name, text] : page_texts)
             out += text;
-        out += quote_text(quote_document(hold_estimate(board_preset_table[0], NoFields()), ""));
+        // Every line a quote's header can write, so that each label is among the characters.
+        QuoteHeader every;
+        every.company = every.contact = every.phone = every.customer = every.number = "x";
+        every.date = every.valid_until = every.remarks = "x";
+        every.tax = Tax::Included;
+        out += quote_text(quote_document(hold_estimate(board_preset_table[0], NoFields()), every));
         out += capital_amount("-1234567890.12").value_or("");
         for (char c = ' '; c <= '~'; ++c)
             out += c;

@@ -10,6 +10,7 @@
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,21 @@ const char *answered(std::string text)
 {
     answer = std::move(text);
     return answer.c_str();
+}
+
+// A quote's header as the page hands it over: its parts as a link writes them, valid for
+// `days` (a number, as typed) after its date.
+QuoteHeader header_of(const char *parts, const char *days)
+{
+    QuoteHeader header = read_quote_link(parts).header;
+    const std::string_view typed = days;
+    int valid = default_valid_days;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), valid);
+    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || valid < 0
+        || valid > most_valid_days)
+        valid = default_valid_days;
+    header.valid_until = add_days(header.date, valid);
+    return header;
 }
 
 } // namespace
@@ -100,24 +116,35 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()
     return "none";
 }
 
-// The held quote, dated `date` (YYYY-MM-DD), while it is current; nothing otherwise. As the
-// address carries it, as the customer's document line by line, and as text.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *date)
+// The held quote under a header (`parts` as a link writes them, valid for `days`), while it
+// is current; nothing otherwise. As the address carries it, as the customer's document line
+// by line, and as text.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *parts, const char *days)
 {
     const HeldEstimate *held = window ? desk.current(*window) : nullptr;
-    return answered(held ? write_quote_link(*held, date) : "");
+    return answered(held ? write_quote_link(*held, header_of(parts, days)) : "");
 }
 
-EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *date)
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *parts, const char *days)
 {
     const HeldEstimate *held = window ? desk.current(*window) : nullptr;
-    return answered(held ? document_json(quote_document(*held, date)) : "");
+    return answered(held ? document_json(quote_document(*held, header_of(parts, days))) : "");
 }
 
-EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *date)
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *parts, const char *days)
 {
     const HeldEstimate *held = window ? desk.current(*window) : nullptr;
-    return answered(held ? quote_text(quote_document(*held, date)) : "");
+    return answered(held ? quote_text(quote_document(*held, header_of(parts, days))) : "");
+}
+
+// The number of a quote handed over on `date`, the day's `running` one; nothing when either
+// cannot make one.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_number(const char *date, const char *running)
+{
+    const std::string_view typed = running;
+    int value = 0;
+    std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    return answered(quote_number(date, value));
 }
 
 // The seller's own figure for the held quote while it is current, as JSON:
@@ -129,14 +156,14 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_margin()
 }
 
 // The page was opened at a quote's link: the customer's document it carries, computed on
-// the link alone and dated as the link says (else `today`); nothing when it names no preset.
+// the link alone, dated as the link says (else `today`); nothing when it names no preset.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_received_document(const char *link, const char *today)
 {
-    const QuoteLink quote = read_quote_link(link);
+    QuoteLink quote = read_quote_link(link);
     const std::optional<HeldEstimate> received = received_estimate(quote);
-    return answered(
-        received ? document_json(quote_document(*received, quote.date.empty() ? today : quote.date))
-                 : "");
+    if (quote.header.date.empty())
+        quote.header.date = today;
+    return answered(received ? document_json(quote_document(*received, quote.header)) : "");
 }
 
 // From a received quote to the calculator: the link's inputs typed in, no preset pressed, so

@@ -179,21 +179,55 @@ std::string button(std::string_view id, std::string_view text, bool hidden = fal
            + html_text(page_text(text)) + "</button>";
 }
 
+// A text of the quote's header, typed in the dialog: as long as a link may carry it.
+std::string header_input(std::string_view id, std::string_view text, std::string_view part,
+                         std::string_view type = "text")
+{
+    const auto found = std::find_if(header_text_parts.begin(), header_text_parts.end(),
+                                    [&](const HeaderTextPart &p) { return p.name == part; });
+    const std::size_t most = found == header_text_parts.end() ? 0 : found->most_characters;
+    return "<label>" + html_text(page_text(text)) + "<input" + attribute("id", id)
+           + attribute("type", type) + attribute("maxlength", number(static_cast<int>(most)))
+           + " autocomplete=\"off\"></label>";
+}
+
+// Who the quote is for and what the seller says once: typed beside the picture, which
+// follows them.
+std::string quote_form()
+{
+    return "<div class=\"form\">" + header_input("q-customer", "customer", "customer")
+           + header_input("q-remarks", "remarks", "remarks") + "<details id=\"mine\"><summary>"
+           + html_text(page_text("mine")) + "</summary>"
+           + header_input("q-company", "company", "company")
+           + header_input("q-contact", "contact", "contact")
+           + header_input("q-phone", "phone", "phone", "tel") + "<label>"
+           + html_text(page_text("days"))
+           + "<input id=\"q-days\" type=\"text\" inputmode=\"numeric\" maxlength=\"3\""
+           + attribute("placeholder", number(default_valid_days)) + "></label><label>"
+           + html_text(page_text("tax")) + "<select id=\"q-tax\"><option value=\"\">"
+           + html_text(page_text("taxUnsaid")) + "</option><option value=\"1\">"
+           + html_text(page_text("taxIncluded")) + "</option><option value=\"0\">"
+           + html_text(page_text("taxExcluded")) + "</option></select></label></details></div>";
+}
+
 // Beside the window: the seller's margin, hand the quote over, forget the prices; the
-// quote's picture, and its text where no clipboard takes it.
+// quote's picture with who it is for, its text where no clipboard takes it, and the page
+// that prints it.
 std::string quote_tools()
 {
     return "<div id=\"tools\"><p id=\"seller\" role=\"status\"></p>" + button("share", "share")
            + button("copy", "copy") + button("forget", "forget")
            + "<p id=\"note\" class=\"note\" role=\"status\"></p></div>"
            + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
-           + "><div class=\"side\"><p id=\"quote-keep\">" + html_text(page_text("keep"))
+           + "><div class=\"side\">" + quote_form() + "<p id=\"quote-keep\">"
+           + html_text(page_text("keep"))
            + "</p><textarea id=\"quote-text\" readonly hidden rows=\"8\""
            + attribute("aria-label", page_text("copy"))
            + "></textarea><p id=\"quote-note\" class=\"note\" role=\"status\"></p>"
            + "<div class=\"actions\">" + button("quote-send", "send", true)
-           + button("quote-copy", "copy") + button("quote-close", "close")
-           + "</div></div></dialog>";
+           + button("quote-copy", "copy") + button("quote-print", "print")
+           + button("quote-close", "close") + "</div></div></dialog>"
+           + "<div id=\"print\" class=\"document\"></div>";
 }
 
 // A quote's link opened: the customer's document alone, which the script fills in, and the

@@ -3,7 +3,10 @@
 // there is one to hand over, and which links may be read, the core decides; this draws,
 // stores and hands over.
 const store = 'parvelo-prices';
+const sellerStore = 'parvelo-seller'; // the seller's own header, typed once
+const numberStore = 'parvelo-numbers'; // the last quote number given, and its day
 const longestPrice = 24; // no typed price is longer
+const sellerParts = ['company', 'contact', 'phone', 'days', 'tax'];
 
 // `core.text(entry, ...args)` calls the core for a text; `fields` reads and writes the
 // window's fields as the user does.
@@ -52,6 +55,63 @@ export function quoteTools(page, core, fields) {
     return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
   }
 
+  function restoreSeller() {
+    let kept;
+    try {
+      kept = JSON.parse(localStorage.getItem(sellerStore) ?? '{}');
+    } catch {
+      return;
+    }
+    for (const part of sellerParts) {
+      const box = $(`q-${part}`);
+      if (typeof kept?.[part] === 'string' && kept[part].length <= 100) box.value = kept[part];
+    }
+  }
+  function rememberSeller() {
+    try {
+      localStorage.setItem(sellerStore, JSON.stringify(Object.fromEntries(sellerParts.map((p) => [p, $(`q-${p}`).value]))));
+    } catch {}
+  }
+
+  // A quote handed over gets the day's next number, once; a new estimate is a new quote.
+  let number = '';
+  function numbered(date) {
+    if (number) return number;
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem(numberStore) ?? 'null');
+    } catch {}
+    const running = kept?.date === date && Number.isInteger(kept.last) ? kept.last + 1 : 1;
+    try {
+      localStorage.setItem(numberStore, JSON.stringify({ date, last: running }));
+    } catch {}
+    number = core.text('parvelo_quote_number', date, String(running));
+    return number;
+  }
+
+  // The header as a link writes it, each text percent-encoded.
+  function header(date) {
+    const parts = { company: $('q-company').value, contact: $('q-contact').value, phone: $('q-phone').value,
+      customer: $('q-customer').value, number: numbered(date), date, tax: $('q-tax').value, remarks: $('q-remarks').value };
+    return Object.entries(parts).filter(([, v]) => v).map(([k, v]) => {
+      try {
+        return `${k}=${encodeURIComponent(v)}`;
+      } catch {
+        return ''; // a lone surrogate: no text to carry
+      }
+    }).join('&');
+  }
+
+  // The quote as the customer receives it, under its header: the address carries it too.
+  function quote(what) {
+    const date = today();
+    const parts = header(date);
+    const days = $('q-days').value;
+    history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', parts, days)}`);
+    const text = core.text(what, parts, days);
+    return what === 'parvelo_quote_document' ? JSON.parse(text) : text;
+  }
+
   // The seller's own view: the margin of the quote held, a warning when the price is below
   // the cost, and a word when the inputs no longer are the figures'. Never drawn into a
   // quote.
@@ -71,7 +131,8 @@ export function quoteTools(page, core, fields) {
   // After a preset's estimate: the customer's quote is put in the address, replacing the
   // last one, and the seller's prices are kept.
   function clicked() {
-    history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', today())}`);
+    number = '';
+    history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', '', '')}`);
     rememberPrices();
     say(null, '');
     showState();
@@ -91,10 +152,12 @@ export function quoteTools(page, core, fields) {
   // the total largest, the total in words wrapped to the width.
   const look = {
     title: { size: 26, gap: 48, weight: 700, colour: '#0a246a' },
-    date: { size: 14, gap: 28, weight: 400, colour: '#555555' }, // the smallest: 12 CSS px shown
+    party: { size: 16, gap: 26, weight: 400, colour: '#000000' },
+    detail: { size: 14, gap: 24, weight: 400, colour: '#555555' }, // the smallest: 12 CSS px shown
     line: { size: 17, gap: 30, weight: 400, colour: '#000000' },
     total: { size: 28, gap: 50, weight: 700, colour: '#b00000' },
     words: { size: 15, gap: 24, weight: 400, colour: '#000000' },
+    note: { size: 15, gap: 24, weight: 400, colour: '#000000' },
   };
   function wrap(g, text, width) {
     const lines = [''];
@@ -131,7 +194,7 @@ export function quoteTools(page, core, fields) {
       g.fillText(text, role === 'title' ? width / 2 : margin, y + style.gap / 2);
       y += style.gap;
     }
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    return new Promise((resolve) => canvas.toBlob((blob) => resolve({ blob, aspect: width / height }), 'image/png'));
   }
 
   // The document as the page shows it: every text set as text, never as markup.
@@ -149,29 +212,56 @@ export function quoteTools(page, core, fields) {
   }
 
   let picture = null; // the object URL shown
-  async function share(event) {
-    const control = event.currentTarget;
-    if (!ready(control)) return;
-    const date = today();
-    const text = core.text('parvelo_quote_text', date);
-    const blob = await drawQuote(JSON.parse(core.text('parvelo_quote_document', date)));
-    const dialog = $('quote');
+  let file = null; // the picture, to send
+  async function drawn() {
+    const { blob, aspect } = await drawQuote(quote('parvelo_quote_document'));
     if (picture) URL.revokeObjectURL(picture);
     picture = URL.createObjectURL(blob);
     $('quote-picture').src = picture;
+    $('quote-picture').style.setProperty('--aspect', String(aspect));
+    file = new File([blob], `报价-${number || today()}.png`, { type: 'image/png' });
+    $('quote-send').hidden = !navigator.canShare?.({ files: [file] });
+  }
+
+  async function share(event) {
+    const control = event.currentTarget;
+    if (!ready(control)) return;
+    await drawn();
     $('quote-text').hidden = true;
     say(null, '');
-    const file = new File([blob], `报价-${date}.png`, { type: 'image/png' });
-    const send = $('quote-send');
-    send.hidden = !navigator.canShare?.({ files: [file] });
-    send.onclick = () => navigator.share({ files: [file], text }).catch(() => {});
+    const dialog = $('quote');
     if (!dialog.open) dialog.showModal();
+  }
+
+  // Typed beside the picture: the picture follows, at most once a frame, and once more for
+  // what was typed while it was drawn; the seller's own is kept.
+  let drawing = false;
+  let typedSince = false;
+  function typedHeader(event) {
+    if (sellerParts.includes(event.target.id.slice(2))) rememberSeller();
+    if (!$('quote').open || core.text('parvelo_quote_state') !== 'current') return;
+    typedSince = true;
+    if (drawing) return;
+    drawing = true;
+    requestAnimationFrame(async function frame() {
+      typedSince = false;
+      await drawn();
+      if (typedSince) requestAnimationFrame(frame);
+      else drawing = false;
+    });
+  }
+
+  // The printed page: the document alone on A4, by the browser's own print (and its PDF).
+  function print(event) {
+    if (!ready(event.currentTarget)) return;
+    showDocument($('print'), quote('parvelo_quote_document'));
+    window.print();
   }
 
   async function copy(event) {
     const control = event.currentTarget;
     if (!ready(control)) return;
-    const text = core.text('parvelo_quote_text', today());
+    const text = quote('parvelo_quote_text');
     try {
       await navigator.clipboard.writeText(text);
       say(control, texts.copied);
@@ -198,6 +288,12 @@ export function quoteTools(page, core, fields) {
     $('forget').addEventListener('click', forgetPrices);
     $('quote-close').addEventListener('click', () => $('quote').close());
     $('open-calculator').addEventListener('click', openCalculator);
+    $('quote-print').addEventListener('click', print);
+    $('quote-send').addEventListener('click', () => {
+      if (file) navigator.share({ files: [file], text: quote('parvelo_quote_text') }).catch(() => {});
+    });
+    $('quote').addEventListener('input', typedHeader);
+    $('quote').addEventListener('change', typedHeader);
     document.addEventListener('input', showState);
   }
 
@@ -222,6 +318,7 @@ export function quoteTools(page, core, fields) {
   // the kept prices never touch.
   function opened() {
     restorePrices();
+    restoreSeller();
     showReceived();
   }
 

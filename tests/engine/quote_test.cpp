@@ -32,6 +32,30 @@ HeldEstimate pressed(fakes::FakeFields &fields, const char *button)
     return hold_estimate(*find_preset(button), fields);
 }
 
+// A header with every part written: what the customer reads above and below the figures.
+QuoteHeader full_header()
+{
+    QuoteHeader header;
+    header.company = "光彩屏业";
+    header.contact = "王工";
+    header.phone = "13800000000";
+    header.customer = "华新商场";
+    header.number = "20261214-007";
+    header.date = "2026-12-14";
+    header.valid_until = "2026-12-29";
+    header.tax = Tax::Included;
+    header.remarks = "含安装";
+    return header;
+}
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // Prices no other figure of an estimate shows by chance.
 const fakes::FieldTexts distinctive = {
     {"长", "5"},           {"高", "2"},           {"板单价", "811.37"},   {"控制卡", "1523.19"},
@@ -47,13 +71,12 @@ TEST(QuoteLink, OpenedElsewhereGivesTheSameCustomersQuote)
         fakes::FakeFields sent = typed(example.inputs);
         const HeldEstimate held = pressed(sent, example.button);
         // As the address shows it, after its mark.
-        const QuoteLink link = read_quote_link("#" + write_quote_link(held, "2026-12-14"));
+        const QuoteLink link = read_quote_link("#" + write_quote_link(held, full_header()));
         ASSERT_EQ(link.preset, held.preset);
-        EXPECT_EQ(link.date, "2026-12-14");
         const std::optional<HeldEstimate> received = received_estimate(link);
         ASSERT_TRUE(received);
-        EXPECT_EQ(quote_text(quote_document(*received, link.date)),
-                  quote_text(quote_document(held, "2026-12-14")));
+        EXPECT_EQ(quote_text(quote_document(*received, link.header)),
+                  quote_text(quote_document(held, full_header())));
         // Computed on what the link carries alone: no price of the phone it is opened on.
         for (const FieldInfo &f : field_table) {
             if (f.audience == Audience::Seller && f.kind == FieldKind::Input) {
@@ -89,7 +112,7 @@ TEST(QuoteLink, WrittenAsTheEstimateReadsEachInputTheCustomerMaySee)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fakes::FakeFields fields = typed(c.inputs);
-        EXPECT_EQ(write_quote_link(pressed(fields, "按钮1"), "not a date"), c.link);
+        EXPECT_EQ(write_quote_link(pressed(fields, "按钮1"), {}), c.link);
     }
 }
 
@@ -101,6 +124,7 @@ TEST(QuoteLink, WhatCannotBeUsedIsIgnoredPartByPart)
         std::string link;
         const char *preset; // its button, or none
         Inputs inputs;
+        const char *customer = "";
         const char *date = "";
     };
     const Case cases[] = {
@@ -128,26 +152,46 @@ TEST(QuoteLink, WhatCannotBeUsedIsIgnoredPartByPart)
         {"a point alone", "#length=.", nullptr, {}},
         {"no equals sign", "#length&height=2&&=", nullptr, {{"高", "2"}}},
         {"too long a value", "#length=" + std::string(25, '1'), nullptr, {}},
-        {"longer than any quote", "#height=2&price=" + std::string(400, '&'), nullptr, {}},
+        {"longer than any quote", "#height=2&price=" + std::string(2400, '&'), nullptr, {}},
         {"a NUL", std::string("#length=5\0&height=2", 19), nullptr, {{"高", "2"}}},
-        {"a date", "#date=2026-12-14&length=5", nullptr, {{"长", "5"}}, "2026-12-14"},
+        {"a date", "#date=2026-12-14&length=5", nullptr, {{"长", "5"}}, "", "2026-12-14"},
         {"a date named twice: the first",
          "#date=2026-12-14&date=2027-01-01",
          nullptr,
          {},
+         "",
          "2026-12-14"},
-        {"dates not of the one form",
-         "#date=2026-1-14&date=2026/12/14&date=2026-12-1x&date=%32026-12-14",
+        {"dates not of the one form, or not a day",
+         "#date=2026-1-14&date=2026/12/14&date=2026-12-1x&date=%32026-12-14&date=2026-02-29",
          nullptr,
          {},
+         "",
          ""},
+        {"a customer, decoded to text", "#customer=%3Cb%3E%E5%BC%A0", nullptr, {}, "<b>张", ""},
+        {"a customer not well formed, then one that is",
+         "#customer=%E5%BC&customer=a%0A&customer=%E5%BC%A0",
+         nullptr,
+         {},
+         "张",
+         ""},
+        {"a customer too long", "#customer=" + std::string(91, 'x'), nullptr, {}, "", ""},
+        {"a link with every text as long as it may be",
+         "#preset=P10-4090&length=5&company=" + repeated("%E5%BC%A0", 30)
+             + "&contact=" + repeated("%E5%BC%A0", 15) + "&phone=" + std::string(30, '1')
+             + "&customer=" + repeated("%E5%BC%A0", 30) + "&number=" + std::string(20, '1')
+             + "&remarks=" + repeated("%E5%BC%A0", 100) + "&date=2026-12-14&valid=2026-12-29&tax=1",
+         "按钮1",
+         {{"长", "5"}},
+         "张张张张张张张张张张张张张张张张张张张张张张张张张张张张张张",
+         "2026-12-14"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QuoteLink quote = read_quote_link(c.link);
         EXPECT_EQ(quote.preset, c.preset ? find_preset(c.preset) : nullptr);
         EXPECT_EQ(quote.inputs, c.inputs);
-        EXPECT_EQ(quote.date, c.date);
+        EXPECT_EQ(quote.header.customer, c.customer);
+        EXPECT_EQ(quote.header.date, c.date);
     }
 }
 
@@ -162,9 +206,9 @@ TEST(CustomersQuote, HoldsNoneOfTheSellersFigures)
     for (const auto &[button, inputs] : estimates) {
         fakes::FakeFields fields = typed(inputs);
         const HeldEstimate held = pressed(fields, button);
-        const std::vector<QuoteLine> document = quote_document(held, "2026-12-14");
+        const std::vector<QuoteLine> document = quote_document(held, full_header());
         const std::pair<const char *, std::string> outputs[] = {
-            {"link", write_quote_link(held, "2026-12-14")},
+            {"link", write_quote_link(held, full_header())},
             {"text", quote_text(document)},
         };
         EXPECT_NE(outputs[1].second.find(held.text("总价")), std::string::npos);
@@ -187,16 +231,23 @@ TEST(CustomersQuote, HoldsNoneOfTheSellersFigures)
 TEST(CustomersQuote, TheWorkedExampleLineByLine)
 {
     fakes::FakeFields fields = typed(fakes::worked_examples[0].inputs);
-    const std::vector<QuoteLine> document = quote_document(pressed(fields, "按钮1"), "2026-12-14");
+    const std::vector<QuoteLine> document = quote_document(pressed(fields, "按钮1"), full_header());
     EXPECT_EQ(quote_text(document), "报价单\n"
+                                    "光彩屏业\n"
+                                    "联系人：王工 13800000000\n"
+                                    "客户：华新商场\n"
+                                    "报价编号：20261214-007\n"
                                     "日期：2026-12-14\n"
+                                    "有效期至：2026-12-29\n"
                                     "单元板及边框：P10 4090边框\n"
                                     "整屏尺寸：4.88 × 2 米\n"
                                     "面积：9.76 平方米\n"
                                     "单元板：180 张（15 × 12）\n"
                                     "整屏报价：3000 元/平方米\n"
                                     "工程总价：29280 元\n"
-                                    "大写：人民币贰万玖仟贰佰捌拾元整\n");
+                                    "大写：人民币贰万玖仟贰佰捌拾元整\n"
+                                    "税费：含税\n"
+                                    "备注：含安装\n");
     const auto totals = std::count_if(document.begin(), document.end(),
                                       [](const QuoteLine &l) { return l.role == LineRole::Total; });
     EXPECT_EQ(totals, 1);
@@ -206,12 +257,12 @@ TEST(CustomersQuote, TheWorkedExampleLineByLine)
 TEST(CustomersQuote, NoPriceNoPriceLineAndATotalTooLargeForWordsSaysSo)
 {
     fakes::FakeFields fields = typed({{"长", "5"}, {"高", "2"}});
-    std::string text = quote_text(quote_document(pressed(fields, "按钮1"), ""));
+    std::string text = quote_text(quote_document(pressed(fields, "按钮1"), {}));
     EXPECT_EQ(text.find("整屏报价"), std::string::npos) << text;
     EXPECT_NE(text.find("大写：人民币零元整"), std::string::npos) << text;
 
     fields = typed({{"长", "5"}, {"高", "2"}, {"报价", "99999999999999"}});
-    text = quote_text(quote_document(pressed(fields, "按钮1"), ""));
+    text = quote_text(quote_document(pressed(fields, "按钮1"), {}));
     EXPECT_NE(text.find("大写：（金额过大，无法写成大写）"), std::string::npos) << text;
 }
 

@@ -55,7 +55,9 @@ async function openPage(viewport, { within = browser, at = address } = {}) {
   page.on('pageerror', (e) => problems.push(String(e)));
   // The page loads nothing from elsewhere (a link pressed is a navigation, not a load).
   page.on('request', (r) => {
-    const own = [address, `blob:${new URL(address).origin}/`]; // the quote's picture is the page's
+    // The quote's picture is the page's; a data: address is no load from elsewhere (Firefox
+    // asks for a face of its own so when it prints).
+    const own = [address, `blob:${new URL(address).origin}/`, 'data:'];
     if (!r.isNavigationRequest() && !own.some((a) => r.url().startsWith(a))) problems.push(`loads ${r.url()}`);
   });
   await page.evaluateOnNewDocument(countTicks);
@@ -603,7 +605,7 @@ describe('handing the quote over', () => {
         const entries = await page.evaluate(() => history.length);
         await quoted(page, distinctive);
         const link = await page.evaluate(() => location.href);
-        assert.match(link, /#preset=P10-4090&length=5&height=2&price=3000&date=\d{4}-\d\d-\d\d$/);
+        assert.match(link, /#preset=P10-4090&length=5&height=2&price=3000$/);
         await holdsNoSellerFigure(page, 'the link', link);
         assert.equal(await page.evaluate(() => history.length), entries);
         // Another phone with prices of its own kept: they are not mixed in.
@@ -641,7 +643,7 @@ describe('handing the quote over', () => {
         assert.deepEqual(await values(page, ['长', '高', '控制卡', '报价', '电源单价', '边框单价']),
           ['', '2', '', '', '', '']);
         assert.equal(await page.evaluate(() => window.__ran), undefined);
-        const tooLong = await openPage(phone, { within: fresh, at: `${address}#preset=P10-4090&height=${'9'.repeat(500)}` });
+        const tooLong = await openPage(phone, { within: fresh, at: `${address}#preset=P10-4090&height=${'9'.repeat(2400)}` });
         assert.equal(await tooLong.$eval('#received', (e) => e.hidden), true);
         assert.deepEqual(await values(tooLong, ['高']), ['']);
       } finally {
@@ -697,7 +699,7 @@ describe('handing the quote over', () => {
       }
     });
 
-  test('the quote\'s picture fills the width upright and the height on its side, no text under 12 px',
+  test('the quote\'s picture fills the width upright and the height on its side, no text under 12 px, its top in sight',
     limit, async () => {
       for (const size of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
         const page = await openPage({ ...phone, ...size });
@@ -708,7 +710,7 @@ describe('handing the quote over', () => {
           // The picture is drawn 360 CSS px wide, its smallest text 14 px.
           const shown = await page.$eval('#quote-picture', (i) => {
             const r = i.getBoundingClientRect();
-            return { width: r.width, inSight: r.top >= 0 && r.bottom <= innerHeight };
+            return { width: r.width, inSight: r.top >= 0 && r.top < innerHeight / 4 };
           });
           const at = `${size.width}x${size.height}`;
           assert.ok(shown.width * 14 / 360 >= 12, `${at}: ${shown.width} px wide`);
@@ -716,6 +718,74 @@ describe('handing the quote over', () => {
         } finally {
           await page.close();
         }
+      }
+    });
+
+  test('the quote\'s header: typed beside the picture, the seller\'s kept, carried by the link, printed on one A4 page',
+    limit, async () => {
+      const fresh = await browser.createBrowserContext();
+      try {
+        const page = await openPage(phone, { within: fresh });
+        await page.evaluate(recordOutputs);
+        await page.evaluate(() => (window.print = () => (window.__printed = true)));
+        await quoted(page, distinctive);
+        await tapOn(page)('#summary-share');
+        await page.waitForFunction(pictureShown);
+        await page.click('#mine summary');
+        for (const [id, text] of [['customer', '华新商场'], ['company', '光彩屏业'], ['contact', '王工'],
+          ['phone', '13800000000'], ['days', '7'], ['remarks', '含安装']]) {
+          await page.click(`#q-${id}`);
+          await page.keyboard.type(text);
+        }
+        await page.select('#q-tax', '1');
+        const date = await page.evaluate(() => new Date().toISOString().slice(0, 10).replace(/-/g, ''));
+        const header = ['光彩屏业', '联系人：王工 13800000000', '客户：华新商场', `报价编号：${date}-001`,
+          '有效期至：', '税费：含税', '备注：含安装'];
+        // The last picture drawn holds every line typed.
+        await page.waitForFunction((lines) => {
+          const last = window.__drawn.slice(window.__drawn.lastIndexOf('报价单')).join('\n');
+          return lines.every((line) => last.includes(line));
+        }, { timeout: 5000 }, header).catch(async (e) =>
+          assert.fail(`${e}: ${(await page.evaluate(() => window.__drawn)).slice(-16).join(' | ')}`));
+        const drawn = (await page.evaluate(() => window.__drawn)).join('\n');
+        await holdsNoSellerFigure(page, 'the picture', drawn);
+        const link = await page.evaluate(() => location.href);
+        assert.match(link, /customer=%E5%8D%8E/);
+        await holdsNoSellerFigure(page, 'the link', link);
+        // Printed: the document alone, on one A4 page (print media are emulated by Chromium
+        // alone).
+        await page.click('#quote-print');
+        assert.equal(await page.evaluate(() => window.__printed), true);
+        if (engine === 'chromium') await page.emulateMediaType('print');
+        const printed = await page.evaluate(() => ({
+          text: document.getElementById('print').innerText,
+          shown: [...document.querySelectorAll('main > *, body > :not(main)')]
+            .filter((e) => e.getClientRects().length).map((e) => e.id || e.tagName),
+        }));
+        if (engine === 'chromium') assert.deepEqual(printed.shown, ['print']);
+        for (const line of [...header, `工程总价：${example.results['总价']} 元`])
+          assert.ok(printed.text.replace(/：\n/g, '：').includes(line), `the printed page lacks ${line}`);
+        await holdsNoSellerFigure(page, 'the printed page', printed.text);
+        if (engine === 'chromium') {
+          const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
+          assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1);
+          await page.emulateMediaType(null);
+        }
+        // Opened elsewhere: the same header; on this phone, the seller's own kept, the next number.
+        const other = await openPage(phone, { within: await browser.createBrowserContext(), at: link });
+        const shown = await other.$eval('#received-document', (e) => e.innerText.replace(/：\n/g, '：'));
+        for (const line of header) assert.ok(shown.includes(line), `the received quote lacks ${line}`);
+        await other.browserContext().close();
+        const again = await openPage(phone, { within: fresh });
+        await quoted(again);
+        await tapOn(again)('#summary-share');
+        await again.waitForFunction(pictureShown);
+        assert.deepEqual(await values(again, ['长']), ['5']);
+        assert.deepEqual(await again.evaluate(() => ['company', 'phone', 'days', 'tax', 'customer']
+          .map((id) => document.getElementById(`q-${id}`).value)), ['光彩屏业', '13800000000', '7', '1', '']);
+        assert.match(await again.evaluate(() => location.hash), new RegExp(`number=${date}-002`));
+      } finally {
+        await fresh.close();
       }
     });
 

@@ -54,17 +54,19 @@ TEST(DocumentJson, RolesAndEscapedTexts)
 {
     const QuoteLine lines[] = {
         {LineRole::Title, "", "报价单"},
-        {LineRole::Date, "日期", "2026-12-14"},
+        {LineRole::Detail, "日期", "2026-12-14"},
         {LineRole::Line, "a\"b", "</script><b>"},
         {LineRole::Total, "工程总价", "29280 元"},
         {LineRole::TotalInWords, "大写", "人民币贰万玖仟贰佰捌拾元整"},
+        {LineRole::Note, "税费", "含税"},
     };
     EXPECT_EQ(document_json(lines),
               R"([{"role":"title","label":"","value":"报价单"},)"
-              R"({"role":"date","label":"日期","value":"2026-12-14"},)"
+              R"({"role":"detail","label":"日期","value":"2026-12-14"},)"
               R"({"role":"line","label":"a\"b","value":"\u003c/script>\u003cb>"},)"
               R"({"role":"total","label":"工程总价","value":"29280 元"},)"
-              R"({"role":"words","label":"大写","value":"人民币贰万玖仟贰佰捌拾元整"}])");
+              R"({"role":"words","label":"大写","value":"人民币贰万玖仟贰佰捌拾元整"},)"
+              R"({"role":"note","label":"税费","value":"含税"}])");
     EXPECT_EQ(document_json({}), "[]");
     EXPECT_EQ(margin_json({"-3474.4", true}), R"({"text":"-3474.4","below":true})");
 }
