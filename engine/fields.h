@@ -24,8 +24,9 @@ enum class FieldKind { Input, Result };
 enum class Audience { Customer, Seller };
 
 // One field: its key (the edit box's name), what it is called in a quote, its unit, who may
-// see it; for an input the customer may see, its name in a quote's link; whether it is a
-// price the seller keeps on the device.
+// see it; for an input, its name in a link (the customer's link carries only those the
+// customer may see; the seller's own record of a quote all); whether it is a price the
+// seller keeps on the device.
 struct FieldInfo
 {
     std::string_view key;
@@ -41,11 +42,11 @@ struct FieldInfo
 inline constexpr std::array<FieldInfo, 19> field_table{{
     {"长", "屏长", "米", FieldKind::Input, Audience::Customer, "length"},
     {"高", "屏高", "米", FieldKind::Input, Audience::Customer, "height"},
-    {"板单价", "单元板单价", "元/张", FieldKind::Input, Audience::Seller, {}, true},
-    {"控制卡", "控制卡", "元", FieldKind::Input, Audience::Seller, {}, true},
-    {"电源单价", "电源单价", "元/块", FieldKind::Input, Audience::Seller, {}, true},
-    {"边框单价", "边框单价", "元/米", FieldKind::Input, Audience::Seller, {}, true},
-    {"其它费用", "其它成本费用", "元", FieldKind::Input, Audience::Seller, {}, true},
+    {"板单价", "单元板单价", "元/张", FieldKind::Input, Audience::Seller, "board", true},
+    {"控制卡", "控制卡", "元", FieldKind::Input, Audience::Seller, "card", true},
+    {"电源单价", "电源单价", "元/块", FieldKind::Input, Audience::Seller, "power", true},
+    {"边框单价", "边框单价", "元/米", FieldKind::Input, Audience::Seller, "frame", true},
+    {"其它费用", "其它成本费用", "元", FieldKind::Input, Audience::Seller, "other", true},
     {"报价", "整屏报价", "元/平方米", FieldKind::Input, Audience::Customer, "price", true},
     {"板长", "单元板长", "块", FieldKind::Result, Audience::Customer},
     {"板高", "单元板高", "块", FieldKind::Result, Audience::Customer},
@@ -65,11 +66,9 @@ static_assert(std::count_if(field_table.begin(), field_table.end(),
               "eight inputs, eleven results");
 static_assert(std::all_of(field_table.begin(), field_table.end(),
                           [](const FieldInfo &f) {
-                              return (f.kind == FieldKind::Input
-                                      && f.audience == Audience::Customer)
-                                     == !f.link_key.empty();
+                              return (f.kind == FieldKind::Input) == !f.link_key.empty();
                           }),
-              "a link carries the inputs the customer may see, and only those");
+              "every input, and only an input, has its name in a link");
 
 // The two figures a seller reads out first: what the screen costs, and its price.
 inline constexpr std::array<std::string_view, 2> headline_fields{"成本", "总价"};

@@ -96,13 +96,14 @@ std::string preset_link_name(const BoardPreset &preset)
     return std::string(preset.board_type) + '-' + std::string(preset.frame_profile);
 }
 
-std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header)
+std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header, Audience audience)
 {
     std::string link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
     for (std::size_t i = 0; i < field_table.size(); ++i) {
         const FieldInfo &info = field_table[i];
         const std::string &typed = held.texts[i];
-        if (info.link_key.empty() || blank(typed))
+        if (info.link_key.empty() || (audience == Audience::Customer && info.audience != audience)
+            || blank(typed))
             continue;
         // A plain number goes as it was typed, every digit; anything else as the number the
         // estimate read from it, so that the other end reads the same.
@@ -120,7 +121,7 @@ std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header
     return link;
 }
 
-QuoteLink read_quote_link(std::string_view link)
+QuoteLink read_quote_link(std::string_view link, Audience audience)
 {
     QuoteLink quote;
     if (!link.empty() && link.front() == '#')
@@ -150,7 +151,8 @@ QuoteLink read_quote_link(std::string_view link)
         }
         const auto info
             = std::find_if(field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
-                  return !f.link_key.empty() && f.link_key == name;
+                  return !f.link_key.empty() && f.link_key == name
+                         && (audience == Audience::Seller || f.audience == audience);
               });
         if (info == field_table.end())
             continue;

@@ -43,16 +43,18 @@ struct QuoteLink
     QuoteHeader header;
 };
 
-// The link's text for a held estimate under `header`; an input left empty is left out, and
-// so is every input the customer may not see.
-std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header);
+// The link's text for a held estimate under `header`, for `audience`: the customer's link
+// leaves out every input the customer may not see; the seller's own record of the quote
+// keeps them. An input left empty is left out.
+std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header,
+                             Audience audience = Audience::Customer);
 
-// What a link holds that may be used, part by part: a part of a name it does not know (a
-// seller's price among them, as older links carried), named twice, or with a value it cannot
-// use, is ignored; so is all of a link longer than any quote. An input is a plain number of
-// at most nine whole digits, nothing decoded; a header's text is decoded to text
-// (read_header_part).
-QuoteLink read_quote_link(std::string_view link);
+// What a link holds that may be used, part by part, for `audience`: a part of a name it does
+// not know (in a customer's link, a seller's price among them, as older links carried), named
+// twice, or with a value it cannot use, is ignored; so is all of a link longer than any quote. An
+// input is a plain number of at most nine whole digits, nothing decoded; a header's text is decoded
+// to text (read_header_part).
+QuoteLink read_quote_link(std::string_view link, Audience audience = Audience::Customer);
 
 // The estimate a link's own inputs make, and nothing else: opened on a phone with prices of
 // its own, none of them is mixed in. Nothing when the link names no preset.

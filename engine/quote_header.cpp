@@ -87,7 +87,10 @@ bool showable_utf8(std::string_view text)
             ++i;
             continue;
         }
-        const int length = byte >= 0xf0 && byte <= 0xf4 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc2 ? 2 : 0;
+        const int length = byte >= 0xf0 && byte <= 0xf4 ? 4
+                           : byte >= 0xe0               ? 3
+                           : byte >= 0xc2               ? 2
+                                                        : 0;
         if (length == 0 || byte > 0xf4 || i + length > text.size())
             return false;
         unsigned code = byte & (0x7f >> length);

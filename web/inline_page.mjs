@@ -2,7 +2,7 @@
 // second round of requests. Into the page go its style sheet, its scripts as one script
 // and the program's code as base64, which the script compiles; the font, the icons and the
 // manifest stay files of their own, none needed for an estimate.
-//   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <quote.js> <page.js>
+//   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <module.js>…
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { pinInlineScripts } from './pin_scripts.mjs';
@@ -15,15 +15,17 @@ function once(text, from, to, what) {
 }
 
 // The scripts in the order they use each other, the modules' imports and exports dropped:
-// the program's loader, the quote's tools, the page. One classic script, not a module: it
-// runs as the parser reaches it, and the parser's own end of the page (where the browser
-// lays it out) comes in a task of its own. Strict, as the modules were; its names its own.
-function bundle({ loader, quote, page }) {
+// the program's loader, then the modules, each after those it imports (the quote's records,
+// the quote's tools, the page). One classic script, not a module: it runs as the parser
+// reaches it, and the parser's own end of the page (where the browser lays it out) comes in
+// a task of its own. Strict, as the modules were; its names its own.
+function bundle({ loader, modules }) {
   const code = [
     "(() => {\n'use strict';",
     loader,
-    quote.replace(/^export (function|const) /gm, '$1 '),
-    page.replace(/^import .* from '\.\/(parvelo|quote)\.js';\n/gm, ''),
+    ...modules.map((module) => module
+      .replace(/^import .* from '\.\/[a-z]+\.js';\n/gm, '')
+      .replace(/^export (function|const) /gm, '$1 ')),
     '})();',
   ].join('\n');
   if (/^\s*(import|export)\b|import\.meta/m.test(code)) throw new Error('the bundle still imports or exports');
@@ -32,18 +34,18 @@ function bundle({ loader, quote, page }) {
   return code;
 }
 
-function inlinePage(html, { css, loader, wasm, quote, page }) {
+function inlinePage(html, { css, loader, wasm, modules }) {
   if (/<\/style/i.test(css)) throw new Error('the style sheet holds text that ends its element');
   html = once(html, '{{page.css}}', css, 'the page');
   html = once(html, '{{parvelo.wasm}}', Buffer.from(wasm).toString('base64'), 'the page');
-  html = once(html, '{{page.js}}', bundle({ loader, quote, page }), 'the page');
+  html = once(html, '{{page.js}}', bundle({ loader, modules }), 'the page');
   return pinInlineScripts(html);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [input, output, css, loader, wasm, quote, page] = process.argv.slice(2);
+  const [input, output, css, loader, wasm, ...modules] = process.argv.slice(2);
   const text = (file) => readFileSync(file, 'utf8');
   writeFileSync(output, inlinePage(text(input), {
-    css: text(css), loader: text(loader), wasm: readFileSync(wasm), quote: text(quote), page: text(page),
+    css: text(css), loader: text(loader), wasm: readFileSync(wasm), modules: modules.map(text),
   }));
 }

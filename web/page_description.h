@@ -16,7 +16,7 @@ inline constexpr Capabilities page_capabilities = {.starts_programs = false};
 
 // What the page says around the window, for handing a quote over and keeping prices, by
 // the name the page knows each by.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 27> page_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> page_texts{{
     {"share", "分享报价"},
     {"copy", "复制文字"},
     {"forget", "清除价格"},
@@ -43,6 +43,20 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 27> p
     {"taxUnsaid", "不注明"},
     {"taxIncluded", "含税"},
     {"taxExcluded", "不含税"},
+    {"records", "报价记录"},
+    {"open", "打开"},
+    {"again", "复制为新报价"},
+    {"delete", "删除"},
+    {"exportCsv", "导出表格"},
+    {"exportBackup", "导出备份"},
+    {"importBackup", "导入备份"},
+    {"noRecords", "还没有报价记录：分享、复制或打印的报价会记在这里"},
+    {"notKept", "本机不能保存报价记录，报价照常可用"},
+    {"imported", "已导入报价："},
+    {"tooLarge", "文件太大，不是报价记录文件，没有导入任何报价"},
+    {"deleted", "已删除报价："},
+    {"noCustomer", "（未填客户）"},
+    {"yuan", "元"},
     {"forgotten", "已清除记在本机的价格"},
 }};
 

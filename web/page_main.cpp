@@ -7,12 +7,14 @@
 #include "page_description.h"
 #include "page_host.h"
 #include "quote_desk.h"
+#include "quote_record.h"
 
 #include <emscripten.h>
 
 #include <charconv>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace parvelo;
 
@@ -41,6 +43,26 @@ QuoteHeader header_of(const char *parts, const char *days)
         valid = default_valid_days;
     header.valid_until = add_days(header.date, valid);
     return header;
+}
+
+std::vector<std::string> lines_of(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0)
+            lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string out;
+    for (const std::string &line : lines)
+        out.append(out.empty() ? "" : "\n").append(line);
+    return out;
 }
 
 } // namespace
@@ -145,6 +167,73 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_number(const char *date, const ch
     int value = 0;
     std::from_chars(typed.data(), typed.data() + typed.size(), value);
     return answered(quote_number(date, value));
+}
+
+// The held quote as the seller keeps it on the device, with the seller's own prices; nothing
+// while it is not current.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_record(const char *parts, const char *days)
+{
+    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    return answered(held ? write_quote_record(*held, header_of(parts, days)) : "");
+}
+
+// Kept quotes pass as lines of one text. `kept` and `newer` merged: newest first, one a number.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_records_merge(const char *kept, const char *newer)
+{
+    const std::vector<std::string> merged = merge_quote_records(lines_of(kept), lines_of(newer));
+    return answered(joined(merged));
+}
+
+// What the list shows of each kept quote, as JSON, in their order:
+// [{"number":"…","customer":"…","remarks":"…","date":"…","total":"29280"},…].
+EMSCRIPTEN_KEEPALIVE const char *parvelo_records_list(const char *records)
+{
+    std::string out = "[";
+    for (const std::string &line : lines_of(records)) {
+        const std::optional<RecordSummary> read = read_quote_record(line);
+        if (!read)
+            continue;
+        const QuoteHeader &h = read->quote.header;
+        out += "{\"number\":" + json_string(h.number) + ",\"customer\":" + json_string(h.customer)
+               + ",\"remarks\":" + json_string(h.remarks) + ",\"date\":" + json_string(h.date)
+               + ",\"total\":" + json_string(read->estimate.text("总价")) + "},";
+    }
+    if (out.size() > 1)
+        out.pop_back();
+    return answered(out + ']');
+}
+
+// A kept quote opened again: every input of it typed in and its preset pressed, so that it is
+// the quote held. "1" when it was a quote, else nothing.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_record_open(const char *record)
+{
+    const std::optional<RecordSummary> read = read_quote_record(record);
+    if (!window || !read)
+        return answered("");
+    for (const FieldInfo &field : field_table)
+        if (field.kind == FieldKind::Input)
+            window->write(field.key, read->estimate.text(field.key));
+    return answered(desk.click(*window, read->estimate.preset->button) ? "1" : "");
+}
+
+// The kept quotes as the seller's backup file, and as a table for WPS and Excel.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_records_backup(const char *records)
+{
+    return answered(write_quote_backup(lines_of(records)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *parvelo_records_csv(const char *records)
+{
+    return answered(quotes_csv(lines_of(records)));
+}
+
+// A backup file read: {"records":"…lines…","error":""}; a damaged one gives no records and
+// says why.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_records_read_backup(const char *file)
+{
+    const BackupRead read = read_quote_backup(file);
+    return answered("{\"records\":" + json_string(joined(read.records))
+                    + ",\"error\":" + json_string(read.error) + "}");
 }
 
 // The seller's own figure for the held quote while it is current, as JSON:

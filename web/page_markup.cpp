@@ -210,13 +210,28 @@ std::string quote_form()
            + html_text(page_text("taxExcluded")) + "</option></select></label></details></div>";
 }
 
+// The quotes kept on the device, newest first, which the script lists; moved to and from
+// another device as a file.
+std::string records()
+{
+    return "<dialog id=\"records-dialog\"" + attribute("aria-label", page_text("records")) + "><h2>"
+           + html_text(page_text("records"))
+           + "</h2><ol id=\"records-list\"></ol><p id=\"records-empty\">"
+           + html_text(page_text("noRecords"))
+           + "</p><p id=\"records-note\" class=\"note\" role=\"status\"></p><div class=\"actions\">"
+           + button("export-csv", "exportCsv") + button("export-backup", "exportBackup")
+           + "<label class=\"button\" id=\"import-backup\">" + html_text(page_text("importBackup"))
+           + "<input id=\"import-file\" type=\"file\" accept=\".txt,text/plain\"></label>"
+           + button("records-close", "close") + "</div></dialog>";
+}
+
 // Beside the window: the seller's margin, hand the quote over, forget the prices; the
 // quote's picture with who it is for, its text where no clipboard takes it, and the page
 // that prints it.
 std::string quote_tools()
 {
     return "<div id=\"tools\"><p id=\"seller\" role=\"status\"></p>" + button("share", "share")
-           + button("copy", "copy") + button("forget", "forget")
+           + button("copy", "copy") + button("records", "records") + button("forget", "forget")
            + "<p id=\"note\" class=\"note\" role=\"status\"></p></div>"
            + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
            + "><div class=\"side\">" + quote_form() + "<p id=\"quote-keep\">"
@@ -226,7 +241,7 @@ std::string quote_tools()
            + "></textarea><p id=\"quote-note\" class=\"note\" role=\"status\"></p>"
            + "<div class=\"actions\">" + button("quote-send", "send", true)
            + button("quote-copy", "copy") + button("quote-print", "print")
-           + button("quote-close", "close") + "</div></div></dialog>"
+           + button("quote-close", "close") + "</div></div></dialog>" + records()
            + "<div id=\"print\" class=\"document\"></div>";
 }
 

@@ -2,6 +2,8 @@
 // go into a chat, and the seller's prices stay on the phone. What a quote holds, whether
 // there is one to hand over, and which links may be read, the core decides; this draws,
 // stores and hands over.
+import { quoteRecords } from './records.js';
+
 const store = 'parvelo-prices';
 const sellerStore = 'parvelo-seller'; // the seller's own header, typed once
 const numberStore = 'parvelo-numbers'; // the last quote number given, and its day
@@ -102,12 +104,15 @@ export function quoteTools(page, core, fields) {
     }).join('&');
   }
 
-  // The quote as the customer receives it, under its header: the address carries it too.
+  // The quote as the customer receives it, under its header: the address carries it too,
+  // and the device keeps it.
   function quote(what) {
     const date = today();
     const parts = header(date);
     const days = $('q-days').value;
     history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', parts, days)}`);
+    records.keep(core.text('parvelo_quote_record', parts, days),
+      (text) => say($('quote').open ? $('quote-note') : null, text));
     const text = core.text(what, parts, days);
     return what === 'parvelo_quote_document' ? JSON.parse(text) : text;
   }
@@ -279,8 +284,23 @@ export function quoteTools(page, core, fields) {
     }
   }
 
+  // A kept quote made the one held again: as it was, to hand over again under its number; or
+  // as a new quote, for another customer.
+  const records = quoteRecords(page, core, (record, kept, asNew) => {
+    if (!core.text('parvelo_record_open', record)) return;
+    number = asNew ? '' : kept.number;
+    $('q-customer').value = asNew ? '' : kept.customer;
+    $('q-remarks').value = asNew ? '' : kept.remarks;
+    history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', '', '')}`);
+    say(null, '');
+    showState();
+    if (asNew) $('summary').scrollIntoView({ block: 'nearest' });
+    else share({ currentTarget: $('share') });
+  });
+
   // The buttons are on the page already, with their texts.
   function build() {
+    records.build();
     $('share').addEventListener('click', share);
     $('summary-share').addEventListener('click', share);
     $('copy').addEventListener('click', copy);

@@ -109,7 +109,8 @@ TEST(HeaderLink, ReadsBackAsWritten)
         rest.remove_prefix(std::min(end + 1, rest.size()));
         const std::size_t equals = part.find('=');
         ASSERT_NE(equals, std::string_view::npos) << part;
-        EXPECT_TRUE(read_header_part(read, part.substr(0, equals), part.substr(equals + 1))) << part;
+        EXPECT_TRUE(read_header_part(read, part.substr(0, equals), part.substr(equals + 1)))
+            << part;
     }
     EXPECT_EQ(read.company, header.company);
     EXPECT_EQ(read.contact, header.contact);

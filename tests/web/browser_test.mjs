@@ -789,6 +789,82 @@ describe('handing the quote over', () => {
       }
     });
 
+  test('quotes handed over are kept: newest first, opened again, copied as new, deleted, moved by a file',
+    limit, async () => {
+      const first = await browser.createBrowserContext();
+      const second = await browser.createBrowserContext();
+      const files = mkdtempSync(join(tmpdir(), 'parvelo-files-'));
+      // What the page saves as a file, by its type.
+      const keepFiles = () => {
+        window.__files = {};
+        const make = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          // Decoded with any byte order mark kept, as a spreadsheet sees it.
+          if (blob.type.startsWith('text/')) blob.arrayBuffer().then((bytes) =>
+            (window.__files[blob.type.split(';')[0]] = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes)));
+          return make(blob);
+        };
+      };
+      const listed = (page) => page.$$eval('#records-list li p', (all) => all.map((p) => p.textContent));
+      try {
+        const page = await openPage(phone, { within: first });
+        await page.evaluate(recordOutputs);
+        await quoted(page, distinctive);
+        await tapOn(page)('#copy');
+        await typeTapped(page, '长', '6');
+        await tapOn(page)(`#c-${example.button}`);
+        await tapOn(page)('#summary-share');
+        await page.waitForFunction(pictureShown);
+        await page.click('#q-customer');
+        await page.keyboard.type('李');
+        await page.waitForFunction(() => window.__drawn.includes('客户：李'));
+        await page.click('#quote-close');
+        await tapOn(page)('#records');
+        const date = await page.evaluate(() => new Date().toISOString().slice(0, 10));
+        const number = date.replace(/-/g, '');
+        const two = [`${number}-002 · ${date} · 李 · 35040 元`, `${number}-001 · ${date} · （未填客户） · 29280 元`];
+        assert.deepEqual(await listed(page), two);
+        // Kept across a visit; opened again, it is the quote held, under its number.
+        const again = await openPage(phone, { within: first });
+        await again.evaluate(keepFiles);
+        await tapOn(again)('#records');
+        assert.deepEqual(await listed(again), two);
+        await again.$$eval('#records-list li', (all) => all[1].querySelector('button').click());
+        await again.waitForFunction(() => document.getElementById('quote').open);
+        assert.deepEqual(await values(again, ['长', '板单价']), ['5', distinctive['板单价']]);
+        assert.match(await again.evaluate(() => location.hash), new RegExp(`number=${number}-001`));
+        await again.click('#quote-close');
+        await tapOn(again)('#records');
+        await again.click('#export-backup');
+        await again.click('#export-csv');
+        await again.waitForFunction(() => window.__files['text/plain'] && window.__files['text/csv']);
+        const saved = await again.evaluate(() => window.__files);
+        assert.match(saved['text/csv'], /^\uFEFF报价编号,/);
+        assert.ok(saved['text/csv'].includes(`${number}-002,${date},`), saved['text/csv']);
+        await holdsNoSellerFigure(again, 'the table', saved['text/csv']);
+        writeFileSync(join(files, 'backup.txt'), saved['text/plain']);
+        writeFileSync(join(files, 'damaged.txt'), saved['text/plain'].slice(0, 60));
+        // Deleted.
+        await again.$$eval('#records-list li', (all) => all[0].querySelectorAll('button')[2].click());
+        assert.deepEqual(await listed(again), two.slice(1));
+        // Another phone: a damaged file changes nothing and says why; the backup brings both.
+        const other = await openPage(phone, { within: second });
+        await tapOn(other)('#records');
+        assert.deepEqual(await listed(other), []);
+        await (await other.$('#import-file')).uploadFile(join(files, 'damaged.txt'));
+        await other.waitForFunction(() => document.getElementById('records-note').textContent);
+        assert.match(await other.$eval('#records-note', (e) => e.textContent), /不完整/);
+        assert.deepEqual(await listed(other), []);
+        await (await other.$('#import-file')).uploadFile(join(files, 'backup.txt'));
+        await other.waitForFunction(() => document.querySelectorAll('#records-list li').length === 2);
+        assert.deepEqual(await listed(other), two);
+      } finally {
+        await first.close();
+        await second.close();
+        rmSync(files, { recursive: true, force: true });
+      }
+    });
+
   test('with no clipboard, the text to copy is selected in the dialog, in sight', limit, async () => {
     const page = await openPage(phone);
     try {
