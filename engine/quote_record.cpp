@@ -23,7 +23,8 @@ bool newer_first(const RecordSummary &a, const RecordSummary &b)
 std::string cell(std::string_view text, bool is_text)
 {
     std::string out(text);
-    if (is_text && !out.empty() && std::string_view("=+-@\t\r").find(out.front()) != std::string_view::npos)
+    if (is_text && !out.empty()
+        && std::string_view("=+-@\t\r").find(out.front()) != std::string_view::npos)
         out.insert(out.begin(), '\'');
     if (out.find_first_of(",\"\r\n") == std::string::npos)
         return out;
@@ -52,7 +53,8 @@ std::string checksum(std::span<const std::string> records)
 
 std::string ending(std::span<const std::string> records)
 {
-    return "end=" + integer_to_text(static_cast<int>(records.size())) + "&check=" + checksum(records);
+    return "end=" + integer_to_text(static_cast<int>(records.size()))
+           + "&check=" + checksum(records);
 }
 
 constexpr std::string_view foreign = "这不是 Parvelo 的报价记录文件，没有导入任何报价";
@@ -134,24 +136,28 @@ BackupRead read_quote_backup(std::string_view file)
         if (lines[i].empty())
             continue;
         if (records.size() == most_kept_quotes)
-            return {{}, "文件中的报价超过 " + integer_to_text(static_cast<int>(most_kept_quotes))
-                            + " 条，没有导入任何报价"};
+            return {{},
+                    "文件中的报价超过 " + integer_to_text(static_cast<int>(most_kept_quotes))
+                        + " 条，没有导入任何报价"};
         records.emplace_back(lines[i]);
     }
     if (lines.back() != ending(records))
         return {{}, "文件已被改动或损坏，没有导入任何报价"};
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!read_quote_record(records[i]))
-            return {{}, "文件中的第 " + integer_to_text(static_cast<int>(i + 1))
-                            + " 条不是报价，没有导入任何报价"};
+            return {{},
+                    "文件中的第 " + integer_to_text(static_cast<int>(i + 1))
+                        + " 条不是报价，没有导入任何报价"};
     return {std::move(records), {}};
 }
 
 std::string quotes_csv(std::span<const std::string> records)
 {
     static constexpr std::array<std::string_view, 11> heading{
-        "报价编号", "日期", "有效期至", "客户", "单元板及边框", "整屏尺寸（米）",
-        "面积（平方米）", "单元板（张）", "整屏报价（元/平方米）", "工程总价（元）", "税费"};
+        "报价编号",       "日期",         "有效期至",
+        "客户",           "单元板及边框", "整屏尺寸（米）",
+        "面积（平方米）", "单元板（张）", "整屏报价（元/平方米）",
+        "工程总价（元）", "税费"};
     std::string out = "\xEF\xBB\xBF";
     for (const std::string_view name : heading)
         out.append(cell(name, true)).append(",");
@@ -174,7 +180,10 @@ std::string quotes_csv(std::span<const std::string> records)
             cell(e.text("单元板"), false),
             cell(e.text("报价"), false),
             cell(e.text("总价"), false),
-            cell(h.tax == Tax::Included ? "含税" : h.tax == Tax::Excluded ? "不含税" : "", true),
+            cell(h.tax == Tax::Included   ? "含税"
+                 : h.tax == Tax::Excluded ? "不含税"
+                                          : "",
+                 true),
         };
         for (const std::string &c : row)
             out.append(c).append(",");

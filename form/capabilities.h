@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace parvelo {
 
 // What a front-end, and the system under it, can do. Each front-end fills one; the core
@@ -9,6 +12,9 @@ struct Capabilities
     // Another program can be started (the system's calculator): a desktop can, a web page
     // can't.
     bool starts_programs = true;
+    // Controls of the front-end's own around the window (a page's quote tools), which the
+    // tab order goes on to after the window's, before it comes round to the first again.
+    std::span<const std::string_view> around_window = {};
 };
 
 // What the desktop front-ends can do.

@@ -5,6 +5,7 @@
 #include "window_host.h"
 
 #include <utility>
+#include <vector>
 
 namespace parvelo {
 
@@ -25,7 +26,7 @@ void give_focus(WindowHost &window, std::string_view control)
 
 } // namespace
 
-bool key_press(WindowHost &window, KeyPress key)
+bool key_press(WindowHost &window, KeyPress key, const Capabilities &can)
 {
     switch (key.key) {
     case Key::Escape:
@@ -36,7 +37,7 @@ bool key_press(WindowHost &window, KeyPress key)
     case Key::Tab:
         if (key.ctrl || key.alt)
             return false;
-        move_focus(window, !key.shift);
+        move_focus(window, !key.shift, can.around_window);
         return true;
     case Key::Left:
     case Key::Right:
@@ -50,9 +51,10 @@ bool key_press(WindowHost &window, KeyPress key)
     return false;
 }
 
-void move_focus(WindowHost &window, bool forward)
+void move_focus(WindowHost &window, bool forward, std::span<const std::string_view> around)
 {
-    const auto order = tab_order();
+    std::vector<std::string_view> order(tab_order().begin(), tab_order().end());
+    order.insert(order.end(), around.begin(), around.end());
     const int n = static_cast<int>(order.size());
     const std::string current = window.focused_control();
     // Not in the order: Tab starts at the first control, Shift+Tab at the last.
@@ -61,7 +63,7 @@ void move_focus(WindowHost &window, bool forward)
         if (current == order[i])
             index = i;
     for (int step = 1; step <= n; ++step) {
-        const char *next = order[((index + (forward ? step : -step)) % n + n) % n];
+        const std::string_view next = order[((index + (forward ? step : -step)) % n + n) % n];
         if (window.can_take_focus(next)) {
             give_focus(window, next);
             return;

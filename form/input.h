@@ -1,6 +1,9 @@
 #pragma once
 
+#include "capabilities.h"
+
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,14 +25,16 @@ struct KeyPress
     bool alt = false;
 };
 
-// The window's keyboard rules, whatever control has the focus. True when the key is
-// dealt with; false when it goes on to the focused control as its own.
-bool key_press(WindowHost &window, KeyPress key);
+// The window's keyboard rules, whatever control has the focus, where the front-end can do
+// what `can` says. True when the key is dealt with; false when it goes on to the focused
+// control as its own.
+bool key_press(WindowHost &window, KeyPress key, const Capabilities &can = desktop_capabilities);
 
-// Tab or Shift+Tab: the next (previous) control of the fixed order that can take the
-// focus now, wrapping around at the ends. An edit box that takes the focus so (here and
-// below) has its whole text selected.
-void move_focus(WindowHost &window, bool forward);
+// Tab or Shift+Tab: the next (previous) control of the fixed order, then of `around` (the
+// front-end's own controls around the window), that can take the focus now, wrapping around
+// at the ends. An edit box that takes the focus so (here and below) has its whole text
+// selected.
+void move_focus(WindowHost &window, bool forward, std::span<const std::string_view> around = {});
 
 // The window has received the focus: it goes on to `last`, the control that had it when
 // the window was last deactivated, if that can still take it; otherwise to the first

@@ -56,7 +56,8 @@ public:
     std::string focused_control() const override { return focus; }
     bool can_take_focus(std::string_view control) const override
     {
-        return find_control(control) && !unfocusable.contains(std::string(control));
+        return (find_control(control) || around.contains(std::string(control)))
+               && !unfocusable.contains(std::string(control));
     }
     void focus_control(std::string_view control, bool select_text) override
     {
@@ -73,6 +74,7 @@ public:
     std::string focus;
     std::string selected;              // the control focused with its whole text selected
     std::set<std::string> unfocusable; // hidden or disabled at the moment
+    std::set<std::string> around;      // the front-end's own controls around the window
 };
 
 } // namespace parvelo::fakes

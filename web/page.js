@@ -126,11 +126,16 @@ const host = {
       bitmap.close();
     }, () => {});
   },
-  focused: () => startFocus?.name ?? document.activeElement?.dataset?.control ?? '',
+  focused() {
+    const e = document.activeElement;
+    return startFocus?.name ?? e?.dataset?.control ?? (page.around.includes(e?.id) ? e.id : '');
+  },
   // Whether the layout draws it, by the page's own structure, so that asking forces no
-  // layout: the hand leaves out what the desktop alone shows.
+  // layout: the hand leaves out what the desktop alone shows. A tool around the window is
+  // asked on a Tab alone, and drawn or not by the style sheet.
   canFocus(name) {
     const e = elements.get(name);
+    if (page.around.includes(name)) return !!e && !e.hidden && e.getClientRects().length > 0;
     return !!e && !e.disabled && !e.hidden && !(e.closest('#desk') && document.body.classList.contains('hand'));
   },
   // The page scrolls to a control that a key moved the focus to, never to the one the
@@ -215,6 +220,12 @@ function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
   document.body.classList.add('keys');
   const name = keyName(event);
+  // Keys are the window's; a dialog's are its own (Tab within it, Escape closes it and gives
+  // the focus back); a tool around the window takes Enter and Space as a button does, and
+  // Tab goes on in the core's order.
+  const tool = !!event.target.closest?.('#tools');
+  const inWindow = event.target === document.body || !!event.target.closest?.('#window');
+  if (!inWindow && !(tool && name === 'Tab')) return;
   if (name === 'Enter' && document.body.classList.contains('hand') && enterNext(event)) {
     event.preventDefault();
     return;
@@ -286,6 +297,7 @@ async function start() {
     if ($(`o-${name}`)) outputs.set(name, $(`o-${name}`));
   }
   for (const key of page.headline) headline.set(key, $(`h-${key}`));
+  for (const name of page.around) elements.set(name, $(name));
   tools.build();
   arrange(desktopScreen.matches);
   desktopScreen.addEventListener('change', () => arrange(desktopScreen.matches));

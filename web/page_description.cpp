@@ -60,6 +60,10 @@ std::string page_description()
     for (const char *name : tab_order())
         out += json_string(name) + ',';
     out.back() = ']';
+    out += ",\"around\":[";
+    for (const std::string_view name : page_capabilities.around_window)
+        out += json_string(name) + ',';
+    out.back() = ']';
     out += ",\"keys\":[";
     for (const std::string_view key : key_names)
         out += json_string(key) + ',';

@@ -11,8 +11,14 @@
 
 namespace parvelo {
 
-// What a web page can do: no program can be started from it.
-inline constexpr Capabilities page_capabilities = {.starts_programs = false};
+// The page's own buttons around the window, by their elements' names: hand the quote over,
+// the kept quotes, forget the prices. The tab order goes on to them after the window's.
+inline constexpr std::array<std::string_view, 4> page_tools{"share", "copy", "records", "forget"};
+
+// What a web page can do: no program can be started from it; its tools stand around the
+// window.
+inline constexpr Capabilities page_capabilities
+    = {.starts_programs = false, .around_window = page_tools};
 
 // What the page says around the window, for handing a quote over and keeping prices, by
 // the name the page knows each by.
@@ -62,7 +68,8 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> p
 
 // What the page's script needs beside the window's elements, as JSON: the title, the
 // controls by name, the link bar, the keys by name, the engine's fields, the headline
-// figures and the page's own texts; and the tab order, which the page's suites follow. The
+// figures and the page's own texts; the tab order, which the page's suites follow, and the
+// tools it goes on to. The
 // build writes it into the page.
 std::string page_description();
 

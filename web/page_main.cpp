@@ -112,7 +112,10 @@ EMSCRIPTEN_KEEPALIVE int parvelo_key(int key, int shift, int ctrl, int alt)
 {
     if (key < 0 || key > static_cast<int>(Key::Other))
         key = static_cast<int>(Key::Other);
-    return key_press(*window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}) ? 1 : 0;
+    return key_press(*window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0},
+                     page_capabilities)
+               ? 1
+               : 0;
 }
 
 // The page changed between its layouts: what the core placed by the client area's shape

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace parvelo;
 
 namespace {
@@ -107,6 +109,45 @@ TEST(MoveFocus, SkipsControlsThatCannotTakeIt)
         window.unfocusable.insert(name);
     move_focus(window, true);
     EXPECT_EQ(window.focus, "其它费用");
+}
+
+// A page's own tools around the window: Tab goes on to them after the window's last
+// control and comes round from them to its first; Shift+Tab the other way; one not drawn is
+// passed over.
+TEST(MoveFocus, GoesOnToTheToolsAroundTheWindow)
+{
+    static constexpr std::array<std::string_view, 3> tools{"share", "copy", "forget"};
+    const Capabilities can{.starts_programs = false, .around_window = tools};
+    const auto order = tab_order();
+    struct Case
+    {
+        std::string from;
+        bool shift;
+        const char *hidden;
+        std::string to;
+    };
+    const Case cases[] = {
+        {order.back(), false, nullptr, "share"},   {"share", false, nullptr, "copy"},
+        {"forget", false, nullptr, order.front()}, {order.front(), true, nullptr, "forget"},
+        {"share", true, nullptr, order.back()},    {order.back(), false, "share", "copy"},
+        {"copy", true, "share", order.back()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from + (c.shift ? " Shift+Tab" : " Tab"));
+        fakes::FakeWindow window;
+        window.around = {"share", "copy", "forget"};
+        if (c.hidden)
+            window.unfocusable.insert(c.hidden);
+        window.focus = c.from;
+        EXPECT_TRUE(key_press(window, {Key::Tab, c.shift}, can));
+        EXPECT_EQ(window.focus, c.to);
+    }
+    // A desktop has none: the window's order comes round on itself.
+    fakes::FakeWindow window;
+    window.around = {"share"};
+    window.focus = order.back();
+    key_press(window, {Key::Tab});
+    EXPECT_EQ(window.focus, order.front());
 }
 
 TEST(LeftPress, DragToMoveByControlKind)

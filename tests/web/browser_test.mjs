@@ -257,26 +257,46 @@ describe('desktop screen', () => {
     for (const example of cases.workedExamples) await fillAndPress(page, example, (s) => page.click(s));
   });
 
-  test('Tab follows the fixed order, skipping what a page cannot show', limit, async () => {
-    const hidden = await page.evaluate(() =>
-      [...document.querySelectorAll('[data-control]')].filter((e) => e.hidden).map((e) => e.dataset.control));
-    assert.deepEqual(hidden, ['按钮10']);
-    // The core's fixed order, as the page was given it, round to the first again.
-    const order = (await page.$eval('#description', (e) => JSON.parse(e.textContent).tabs))
-      .filter((name) => !hidden.includes(name));
-    order.push(order[0]);
-    await page.focus('#c-按钮1');
-    const seen = [];
-    for (let i = 1; i < order.length; ++i) {
+  test('Tab follows the fixed order, skipping what a page cannot show, then the tools around the window',
+    limit, async () => {
+      const hidden = await page.evaluate(() =>
+        [...document.querySelectorAll('[data-control]')].filter((e) => e.hidden).map((e) => e.dataset.control));
+      assert.deepEqual(hidden, ['按钮10']);
+      // The core's fixed order, as the page was given it, the tools, round to the first again.
+      const described = await page.$eval('#description', (e) => JSON.parse(e.textContent));
+      const order = described.tabs.filter((name) => !hidden.includes(name)).concat(described.around);
+      order.push(order[0]);
+      await page.focus('#c-按钮1');
+      const focused = () => page.evaluate(() => document.activeElement.dataset.control ?? document.activeElement.id);
+      const seen = [];
+      for (let i = 1; i < order.length; ++i) {
+        await page.keyboard.press('Tab');
+        seen.push(await focused());
+      }
+      assert.deepEqual(seen, order.slice(1));
+      await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
-      seen.push(await page.evaluate(() => document.activeElement.dataset.control));
-    }
-    assert.deepEqual(seen, order.slice(1));
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), '简单超文本框2');
-  });
+      await page.keyboard.up('Shift');
+      assert.equal(await focused(), described.around.at(-1));
+    });
+
+  test('a tool takes Enter; its dialog keeps Tab, Escape closes it and gives the focus back', limit,
+    async () => {
+      const example = cases.workedExamples[0];
+      await fillAndPress(page, example, (s) => page.click(s));
+      await page.focus('#share');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('quote').open);
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => !!document.activeElement.closest('#quote')), true);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('quote').open);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'share');
+      await page.keyboard.press(' ');
+      await page.waitForFunction(() => document.getElementById('quote').open);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('quote').open);
+    });
 
   test('keys by meaning: a Shift+Tab named only by its place goes back, as WebKit sends it', limit,
     async () => {
@@ -533,8 +553,10 @@ describe('phone', () => {
         .filter(([, r]) => r.width < 44 || r.height < 44)
         .map(([name, r]) => `${name} ${r.width}x${r.height}`));
     assert.deepEqual(small, []);
-    const modes = await page.$$eval('input', (inputs) => [...new Set(inputs.map((i) => i.inputMode))]);
+    // The window's fields are numbers; the quote's header is text, its validity days.
+    const modes = await page.$$eval('#window input', (inputs) => [...new Set(inputs.map((i) => i.inputMode))]);
     assert.deepEqual(modes, ['decimal']);
+    assert.equal(await page.$eval('#q-days', (i) => i.inputMode), 'numeric');
   });
 
   test('a screen reader names each control as the core says', chromiumOnly, async () => {

@@ -35,7 +35,8 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"({"title":"Tolvenar Parvelo V2010.05.29","controls":["图片框1","分组框2",)",
              R"("按钮10",)",
              R"(],"bar":"简单超文本框1","tabs":["按钮1","按钮2",)",
-             R"("keys":["Escape","Enter","Tab","Left","Right","Up","Down","Other"],)",
+             R"(,"around":["share","copy","records","forget"],"keys":["Escape","Enter","Tab",)"
+             R"("Left","Right","Up","Down","Other"],)",
              R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input","price":false},)",
              R"({"key":"报价","label":"整屏报价","unit":"元/平方米","kind":"input","price":true},)",
              R"({"key":"总价","label":"工程总价","unit":"元","kind":"result","price":false}],)"

@@ -14,7 +14,7 @@ const limit = { timeout: 60000 };
 let server, address, page;
 
 const field = (name) => page.evaluate('return document.getElementById(arguments[0]).value', `c-${name}`);
-const focused = () => page.evaluate('return document.activeElement.dataset.control ?? ""');
+const focused = () => page.evaluate('const e = document.activeElement; return e.dataset.control ?? e.id');
 // Every message the page's script logs, kept where the suite can read it.
 const keepMessages = `
   window.__messages = [];
@@ -85,11 +85,11 @@ test('both worked examples, typed and clicked', limit, async () => {
   }
 });
 
-test('Tab and Shift+Tab follow the fixed order both ways', limit, async () => {
+test('Tab and Shift+Tab follow the fixed order both ways, the tools around the window after it', limit, async () => {
   const hidden = await page.evaluate(
     'return [...document.querySelectorAll("[data-control]")].filter((e) => e.hidden).map((e) => e.dataset.control)');
-  const order = JSON.parse(await page.evaluate('return document.getElementById("description").textContent'))
-    .tabs.filter((name) => !hidden.includes(name));
+  const described = JSON.parse(await page.evaluate('return document.getElementById("description").textContent'));
+  const order = described.tabs.filter((name) => !hidden.includes(name)).concat(described.around);
   await page.click('#c-按钮1');
   for (let i = 1; i <= order.length; ++i) {
     await page.press('Tab');
