@@ -8,6 +8,7 @@ const store = 'parvelo-prices';
 const sellerStore = 'parvelo-seller'; // the seller's own header, typed once
 const numberStore = 'parvelo-numbers'; // the last quote number given, and its day
 const longestPrice = 24; // no typed price is longer
+const longestHeader = 100; // nor a text of the seller's header
 const sellerParts = ['company', 'contact', 'phone', 'days', 'tax'];
 
 // `core.text(entry, ...args)` calls the core for a text; `fields` reads and writes the
@@ -25,24 +26,30 @@ export function quoteTools(page, core, fields) {
     for (const id of ['quote-note', 'summary-note', 'note']) $(id).textContent = id === near ? text : '';
   }
 
-  // Storage may be refused (a private window) or full: the page goes on without it.
-  function rememberPrices() {
+  // Texts kept on the device by name, under `key`: storage may be refused (a private
+  // window) or full, and what was kept may be damaged; the page goes on without them.
+  function remember(key, names, read) {
     try {
-      localStorage.setItem(store, JSON.stringify(Object.fromEntries(prices.map((k) => [k, fields.read(k)]))));
+      localStorage.setItem(key, JSON.stringify(Object.fromEntries(names.map((n) => [n, read(n)]))));
     } catch {}
   }
-  function restorePrices() {
+  function restore(key, names, write, longest) {
     let kept;
     try {
-      kept = JSON.parse(localStorage.getItem(store) ?? '{}');
+      kept = JSON.parse(localStorage.getItem(key) ?? '{}');
     } catch {
       return;
     }
-    for (const key of prices) {
-      const text = kept?.[key];
-      if (typeof text === 'string' && text.length <= longestPrice) fields.write(key, text);
+    for (const name of names) {
+      const text = kept?.[name];
+      if (typeof text === 'string' && text.length <= longest) write(name, text);
     }
   }
+  const rememberPrices = () => remember(store, prices, fields.read);
+  const restorePrices = () => restore(store, prices, fields.write, longestPrice);
+  const rememberSeller = () => remember(sellerStore, sellerParts, (part) => $(`q-${part}`).value);
+  const restoreSeller = () =>
+    restore(sellerStore, sellerParts, (part, text) => ($(`q-${part}`).value = text), longestHeader);
   function forgetPrices(event) {
     try {
       localStorage.removeItem(store);
@@ -55,24 +62,6 @@ export function quoteTools(page, core, fields) {
   function today() {
     const d = new Date();
     return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
-  }
-
-  function restoreSeller() {
-    let kept;
-    try {
-      kept = JSON.parse(localStorage.getItem(sellerStore) ?? '{}');
-    } catch {
-      return;
-    }
-    for (const part of sellerParts) {
-      const box = $(`q-${part}`);
-      if (typeof kept?.[part] === 'string' && kept[part].length <= 100) box.value = kept[part];
-    }
-  }
-  function rememberSeller() {
-    try {
-      localStorage.setItem(sellerStore, JSON.stringify(Object.fromEntries(sellerParts.map((p) => [p, $(`q-${p}`).value]))));
-    } catch {}
   }
 
   // A quote handed over gets the day's next number, once; a new estimate is a new quote.
