@@ -93,15 +93,18 @@ export function quoteTools(page, core, fields) {
     }).join('&');
   }
 
-  // The quote as the customer receives it, under its header: the address carries it too,
-  // and the device keeps it.
-  function quote(what) {
+  // The quote as the customer receives it, under its header: the address carries it too.
+  // Handed over (`keep`), the device keeps it: a keep reads every kept quote again, so it
+  // comes with a hand-over, never with a redraw while typing.
+  function quote(what, keep = false) {
     const date = today();
     const parts = header(date);
     const days = $('q-days').value;
     history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', parts, days)}`);
-    records.keep(core.text('parvelo_quote_record', parts, days),
-      (text) => say($('quote').open ? $('quote-note') : null, text));
+    if (keep) {
+      records.keep(core.text('parvelo_quote_record', parts, days),
+        (text) => say($('quote').open ? $('quote-note') : null, text));
+    }
     const text = core.text(what, parts, days);
     return what === 'parvelo_quote_document' ? JSON.parse(text) : text;
   }
@@ -207,8 +210,8 @@ export function quoteTools(page, core, fields) {
 
   let picture = null; // the object URL shown
   let file = null; // the picture, to send
-  async function drawn() {
-    const { blob, aspect } = await drawQuote(quote('parvelo_quote_document'));
+  async function drawn(keep = false) {
+    const { blob, aspect } = await drawQuote(quote('parvelo_quote_document', keep));
     if (picture) URL.revokeObjectURL(picture);
     picture = URL.createObjectURL(blob);
     $('quote-picture').src = picture;
@@ -220,7 +223,7 @@ export function quoteTools(page, core, fields) {
   async function share(event) {
     const control = event.currentTarget;
     if (!ready(control)) return;
-    await drawn();
+    await drawn(true);
     $('quote-text').hidden = true;
     say(null, '');
     const dialog = $('quote');
@@ -248,14 +251,14 @@ export function quoteTools(page, core, fields) {
   // The printed page: the document alone on A4, by the browser's own print (and its PDF).
   function print(event) {
     if (!ready(event.currentTarget)) return;
-    showDocument($('print'), quote('parvelo_quote_document'));
+    showDocument($('print'), quote('parvelo_quote_document', true));
     window.print();
   }
 
   async function copy(event) {
     const control = event.currentTarget;
     if (!ready(control)) return;
-    const text = quote('parvelo_quote_text');
+    const text = quote('parvelo_quote_text', true);
     try {
       await navigator.clipboard.writeText(text);
       say(control, texts.copied);
@@ -302,6 +305,10 @@ export function quoteTools(page, core, fields) {
       if (file) navigator.share({ files: [file], text: quote('parvelo_quote_text') }).catch(() => {});
     });
     $('quote').addEventListener('input', typedHeader);
+    // Closed, the quote is kept with what was typed beside it.
+    $('quote').addEventListener('close', () => {
+      if (core.text('parvelo_quote_state') === 'current') quote('parvelo_quote_text', true);
+    });
     $('quote').addEventListener('change', typedHeader);
     document.addEventListener('input', showState);
   }
