@@ -45,6 +45,12 @@ QuoteHeader header_of(const char *parts, const char *days)
     return header;
 }
 
+// The quote held, while its inputs stand; nothing before the window is made.
+const HeldEstimate *current_quote()
+{
+    return window ? desk.current(*window) : nullptr;
+}
+
 std::vector<std::string> lines_of(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -146,19 +152,19 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()
 // by line, and as text.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *parts, const char *days)
 {
-    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    const HeldEstimate *held = current_quote();
     return answered(held ? write_quote_link(*held, header_of(parts, days)) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *parts, const char *days)
 {
-    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    const HeldEstimate *held = current_quote();
     return answered(held ? document_json(quote_document(*held, header_of(parts, days))) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *parts, const char *days)
 {
-    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    const HeldEstimate *held = current_quote();
     return answered(held ? quote_text(quote_document(*held, header_of(parts, days))) : "");
 }
 
@@ -176,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_number(const char *date, const ch
 // while it is not current.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_record(const char *parts, const char *days)
 {
-    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    const HeldEstimate *held = current_quote();
     return answered(held ? write_quote_record(*held, header_of(parts, days)) : "");
 }
 
@@ -243,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_records_read_backup(const char *file)
 // {"text":"16045.6","below":false}; nothing otherwise.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_margin()
 {
-    const HeldEstimate *held = window ? desk.current(*window) : nullptr;
+    const HeldEstimate *held = current_quote();
     return answered(held ? margin_json(gross_margin(*held)) : "");
 }
 
