@@ -45,6 +45,7 @@ bool key_press(WindowHost &window, KeyPress key, const Capabilities &can)
     case Key::Down:
         // They move no focus: an edit box moves its caret, other controls have no use for them.
         return !is_edit(window.focused_control());
+    case Key::Space: // a button's press, a space typed: the control's own
     case Key::Other:
         return false;
     }

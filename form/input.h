@@ -11,10 +11,10 @@ namespace parvelo {
 
 class WindowHost;
 
-enum class Key { Escape, Enter, Tab, Left, Right, Up, Down, Other };
+enum class Key { Escape, Enter, Tab, Left, Right, Up, Down, Space, Other };
 // Their names, in the same order, for a front-end that receives keys by name.
-inline constexpr std::array<std::string_view, 8> key_names
-    = {"Escape", "Enter", "Tab", "Left", "Right", "Up", "Down", "Other"};
+inline constexpr std::array<std::string_view, 9> key_names
+    = {"Escape", "Enter", "Tab", "Left", "Right", "Up", "Down", "Space", "Other"};
 static_assert(key_names.size() == static_cast<std::size_t>(Key::Other) + 1);
 
 struct KeyPress

@@ -30,7 +30,8 @@ async function breathe() {
 // The browser's names of the core's keys, where they differ from the core's own, and the
 // old key codes of an engine that names none (WebKit's Shift+Tab is "Unidentified").
 const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
-const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 37: 'Left', 38: 'Up', 39: 'Right', 40: 'Down' };
+const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space', 37: 'Left', 38: 'Up', 39: 'Right', 40: 'Down' };
+const pressIt = 2; // the core's answer to a key that presses the focused control
 
 // The key by what it means: its name, else its place on the keyboard, else its code.
 function keyName(event) {
@@ -65,7 +66,8 @@ let pointer = null; // the mouse pointer over the page; none for a touch or away
 const call = (name, ...args) =>
   core?.ccall(name, 'number', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? 0;
 
-const callText = (name, ...args) => core?.ccall(name, 'string', args.map(() => 'string'), args) ?? '';
+const callText = (name, ...args) =>
+  core?.ccall(name, 'string', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? '';
 
 // The verbs the core asks of the window (web/page_host.cpp).
 const host = {
@@ -126,6 +128,24 @@ const host = {
       bitmap.close();
     }, () => {});
   },
+  // The quote's controls, named as its table names them; a row of 报价记录 as "name#item".
+  quoteFocus() {
+    const e = document.activeElement;
+    return e?.dataset?.quote ? `${e.dataset.quote}#${e.dataset.item}` : quoteNames.has(e?.id) ? e.id : '';
+  },
+  // Shown: not hidden, not folded away in a closed group (whose own summary is shown), drawn.
+  canFocusQuote(name, item) {
+    const e = quoteElement(name, item);
+    const folded = e?.closest('details:not([open])') && e.tagName !== 'SUMMARY';
+    return !!e && !e.disabled && !folded && !e.closest('[hidden]') && e.getClientRects().length > 0;
+  },
+  focusQuote(name, item) {
+    quoteElement(name, item)?.focus();
+  },
+  quotesListed: () => $('records-list').children.length,
+  closeDialog(name) {
+    $(name)?.close();
+  },
   focused() {
     const e = document.activeElement;
     return startFocus?.name ?? e?.dataset?.control ?? (page.around.includes(e?.id) ? e.id : '');
@@ -153,6 +173,12 @@ const host = {
     }
   },
 };
+
+const quoteNames = new Set(page.quote.map((row) => row.name));
+const quoteElement = (name, item) =>
+  item < 0 ? $(name) : document.querySelector(`[data-quote="${CSS.escape(name)}"][data-item="${item}"]`);
+// The quote's control an element is, if any.
+const quoteRow = (e) => e?.dataset?.quote ?? (quoteNames.has(e?.id) ? e.id : '');
 
 const typedIn = () => !!document.activeElement?.closest?.('[data-control]');
 
@@ -193,7 +219,7 @@ const browser = {
   pointer: () => pointer,
 };
 
-const tools = quoteTools(page, { text: callText }, { read: host.read, write: host.write });
+const tools = quoteTools(page, { text: callText, call }, { read: host.read, write: host.write });
 
 // Both layouts are the style sheet's; the page says which one is drawn, and the core
 // places what follows the client area's shape.
@@ -220,20 +246,20 @@ function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
   document.body.classList.add('keys');
   const name = keyName(event);
-  // Keys are the window's; a dialog's are its own (Tab within it, Escape closes it and gives
-  // the focus back); a tool around the window takes Enter and Space as a button does, and
-  // Tab goes on in the core's order.
-  const tool = !!event.target.closest?.('#tools');
+  // The window's keys, and the quote's (its tools and dialogs): the core's rules, which may
+  // ask for the focused control to be pressed.
+  const quote = !!event.target.closest?.('dialog') || !!quoteRow(event.target);
   const inWindow = event.target === document.body || !!event.target.closest?.('#window');
-  if (!inWindow && !(tool && name === 'Tab')) return;
-  if (name === 'Enter' && document.body.classList.contains('hand') && enterNext(event)) {
+  if (!inWindow && !quote) return;
+  if (!quote && name === 'Enter' && document.body.classList.contains('hand') && enterNext(event)) {
     event.preventDefault();
     return;
   }
   byKeyboard = true;
   try {
-    if (call('parvelo_key', page.keys.indexOf(name), event.shiftKey, event.ctrlKey, event.altKey))
-      event.preventDefault();
+    const answer = call('parvelo_key', page.keys.indexOf(name), event.shiftKey, event.ctrlKey, event.altKey);
+    if (answer) event.preventDefault();
+    if (answer === pressIt) event.target.click();
   } finally {
     byKeyboard = false;
   }
@@ -299,6 +325,8 @@ async function start() {
   for (const key of page.headline) headline.set(key, $(`h-${key}`));
   for (const name of page.around) elements.set(name, $(name));
   tools.build();
+  // However a dialog closes, the focus goes back to what opened it.
+  for (const name of page.dialogs) $(name)?.addEventListener('close', () => call('parvelo_dialog_closed'));
   arrange(desktopScreen.matches);
   desktopScreen.addEventListener('change', () => arrange(desktopScreen.matches));
   document.addEventListener('keydown', keyDown);

@@ -64,6 +64,19 @@ std::string page_description()
     for (const std::string_view name : page_capabilities.around_window)
         out += json_string(name) + ',';
     out.back() = ']';
+    static constexpr std::string_view groups[]
+        = {"summary", "tools", "received", "form", "mine", "actions", "row", "records"};
+    static_assert(std::size(groups) == static_cast<std::size_t>(QuoteGroup::RecordsActions) + 1);
+    out += ",\"quote\":[";
+    for (const QuoteControl &row : quote_controls)
+        out += "{\"name\":" + json_string(row.name)
+               + ",\"group\":" + json_string(groups[static_cast<std::size_t>(row.group)])
+               + ",\"text\":" + json_string(row.text) + "},";
+    out.back() = ']';
+    out += ",\"dialogs\":[";
+    for (const std::string_view name : dialog_names)
+        out += json_string(name) + ',';
+    out.back() = ']';
     out += ",\"keys\":[";
     for (const std::string_view key : key_names)
         out += json_string(key) + ',';

@@ -2,6 +2,7 @@
 
 #include "capabilities.h"
 #include "quote.h"
+#include "quote_controls.h"
 
 #include <array>
 #include <span>
@@ -11,23 +12,18 @@
 
 namespace parvelo {
 
-// The page's own buttons around the window, by their elements' names: hand the quote over,
-// the kept quotes, forget the prices. The tab order goes on to them after the window's.
-inline constexpr std::array<std::string_view, 4> page_tools{"share", "copy", "records", "forget"};
-
-// What a web page can do: no program can be started from it; its tools stand around the
-// window.
-inline constexpr Capabilities page_capabilities
-    = {.starts_programs = false, .around_window = page_tools};
+// What a web page can do: no program can be started from it; it keeps texts on the device,
+// prints and reads a file picked; whether the system takes a picture to send, the browser
+// says once the page runs. The quote's tools stand around the window.
+inline constexpr Capabilities page_capabilities = {.starts_programs = false,
+                                                   .keeps_data = true,
+                                                   .prints = true,
+                                                   .reads_files = true,
+                                                   .around_window = quote_tools};
 
 // What the page says around the window, for handing a quote over and keeping prices, by
-// the name the page knows each by.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> page_texts{{
-    {"share", "分享报价"},
-    {"copy", "复制文字"},
-    {"forget", "清除价格"},
-    {"send", "发送"},
-    {"close", "关闭"},
+// the name the page knows each by; its controls' own texts are the quote's table's.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> page_texts{{
     {"copied", "已复制，可粘贴到聊天中"},
     {"keep", "长按图片可保存或转发"},
     {"first", "先点一种单元板和边框，再分享报价"},
@@ -35,27 +31,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> p
     {"margin", "毛利"},
     {"below", "报价低于成本"},
     {"select", "无法自动复制：文字已选中，请长按复制"},
-    {"calculator", "打开计算器"},
     {"received", "客户报价单"},
-    {"print", "打印"},
-    {"customer", "客户"},
-    {"remarks", "备注"},
-    {"mine", "我的信息（记在本机）"},
-    {"company", "公司"},
-    {"contact", "联系人"},
-    {"phone", "电话"},
-    {"days", "有效期（天）"},
-    {"tax", "税费"},
     {"taxUnsaid", "不注明"},
     {"taxIncluded", "含税"},
     {"taxExcluded", "不含税"},
-    {"records", "报价记录"},
-    {"open", "打开"},
-    {"again", "复制为新报价"},
-    {"delete", "删除"},
-    {"exportCsv", "导出表格"},
-    {"exportBackup", "导出备份"},
-    {"importBackup", "导入备份"},
     {"noRecords", "还没有报价记录：分享、复制或打印的报价会记在这里"},
     {"notKept", "本机不能保存报价记录，报价照常可用"},
     {"imported", "已导入报价："},
@@ -69,8 +48,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> p
 // What the page's script needs beside the window's elements, as JSON: the title, the
 // controls by name, the link bar, the keys by name, the engine's fields, the headline
 // figures and the page's own texts; the tab order, which the page's suites follow, and the
-// tools it goes on to. The
-// build writes it into the page.
+// tools it goes on to; the quote's controls and dialogs. The build writes it into the page.
 std::string page_description();
 
 // `text` as a JSON string, quotes included; safe inside an HTML element's text, too.

@@ -3,7 +3,7 @@
 //                                    font is cut to those characters: the layout's texts,
 //                                    the title, the notes, the link labels, the banner's
 //                                    name, the fields' names and units, the page's
-//                                    own texts and a quote's words, and the
+//                                    own texts, the quote's controls and its words, and the
 //                                    printable ASCII anyone may type
 //   parvelo_page_facts description   the window's description, for the page's script
 //   parvelo_page_facts style         each control's place, colour and font
@@ -49,6 +49,8 @@ int main(int argc, char **argv)
             out.append(field.label).append(field.unit);
         for (const auto &[name, text] : page_texts)
             out += text;
+        for (const QuoteControl &row : quote_controls)
+            out += row.text;
         // Every line a quote's header can write, so that each label is among the characters.
         QuoteHeader every;
         every.company = every.contact = every.phone = every.customer = every.number = "x";

@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -42,6 +43,17 @@ EM_JS(int, page_can_focus, (const char *name), {
 });
 EM_JS(void, page_focus, (const char *name, int select_text), {
     Module.page.focus(UTF8ToString(name), select_text !== 0);
+});
+EM_JS(char *, page_quote_focus, (), { return allocateUTF8(Module.page.quoteFocus()); });
+EM_JS(int, page_can_focus_quote, (const char *name, int item), {
+    return Module.page.canFocusQuote(UTF8ToString(name), item) ? 1 : 0;
+});
+EM_JS(void, page_focus_quote, (const char *name, int item), {
+    Module.page.focusQuote(UTF8ToString(name), item);
+});
+EM_JS(int, page_quotes_listed, (), { return Module.page.quotesListed(); });
+EM_JS(void, page_close_dialog, (const char *name), {
+    Module.page.closeDialog(UTF8ToString(name));
 });
 // clang-format on
 
@@ -180,6 +192,38 @@ bool PageHost::can_take_focus(std::string_view control) const
 void PageHost::focus_control(std::string_view control, bool select_text)
 {
     page_focus(std::string(control).c_str(), select_text);
+}
+
+// The page names a row of 报价记录 as "name#item".
+QuoteRef PageHost::quote_focus() const
+{
+    const std::string focus = taken(page_quote_focus());
+    const std::size_t mark = focus.find('#');
+    if (mark == std::string::npos)
+        return {focus};
+    QuoteRef ref{focus.substr(0, mark), -1};
+    std::from_chars(focus.data() + mark + 1, focus.data() + focus.size(), ref.item);
+    return ref;
+}
+
+bool PageHost::can_focus_quote(const QuoteRef &control) const
+{
+    return page_can_focus_quote(control.name.c_str(), control.item) != 0;
+}
+
+void PageHost::focus_quote(const QuoteRef &control)
+{
+    page_focus_quote(control.name.c_str(), control.item);
+}
+
+int PageHost::quotes_listed() const
+{
+    return page_quotes_listed();
+}
+
+void PageHost::close_dialog(QuotePlace dialog)
+{
+    page_close_dialog(std::string(dialog_names[static_cast<std::size_t>(dialog)]).c_str());
 }
 
 void PageHost::press_link(std::string_view hypertext, int link)

@@ -2,6 +2,7 @@
 
 #include "hypertext.h"
 #include "input.h"
+#include "quote_controls.h"
 #include "timer_period.h"
 #include "window_host.h"
 
@@ -12,8 +13,9 @@
 namespace parvelo {
 
 // The window as a web page: every verb is done by the page's script (`Module.page`), which
-// made one element per row of the layout table. Decisions stay here and in the core.
-class PageHost final : public WindowHost
+// made one element per row of the layout table and of the quote's. Decisions stay here and
+// in the core.
+class PageHost final : public WindowHost, public QuoteHost
 {
 public:
     PageHost();
@@ -40,6 +42,13 @@ public:
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
     void focus_control(std::string_view control, bool select_text) override;
+
+    // QuoteHost
+    QuoteRef quote_focus() const override;
+    bool can_focus_quote(const QuoteRef &control) const override;
+    void focus_quote(const QuoteRef &control) override;
+    int quotes_listed() const override;
+    void close_dialog(QuotePlace dialog) override;
 
     // A press on link `link` of a hypertext view, found by the page.
     void press_link(std::string_view hypertext, int link);

@@ -22,6 +22,9 @@ namespace {
 
 std::unique_ptr<PageHost> window;
 QuoteDesk desk;
+QuoteDialogs dialogs;
+// What this page can do: the browser says whether the system takes a picture to send.
+Capabilities can = page_capabilities;
 std::string answer; // a text handed back to the page, kept until the next
 
 const char *answered(std::string text)
@@ -113,15 +116,44 @@ EMSCRIPTEN_KEEPALIVE void parvelo_press_link(const char *hypertext, int link)
     window->press_link(hypertext, link);
 }
 
-// `key` is a Key; true when the window dealt with it and the browser must not.
+// `key` is a Key, wherever the focus is: 0 when it is the focused control's own, 1 when it
+// was dealt with and the browser must not, 2 when the focused control is to be pressed.
 EMSCRIPTEN_KEEPALIVE int parvelo_key(int key, int shift, int ctrl, int alt)
 {
     if (key < 0 || key > static_cast<int>(Key::Other))
         key = static_cast<int>(Key::Other);
-    return key_press(*window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0},
-                     page_capabilities)
-               ? 1
-               : 0;
+    return static_cast<int>(dialogs.key(
+        *window, *window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}, can));
+}
+
+// A dialog of the quote's shown (`place`, a QuotePlace), opened by the tool `opener`.
+EMSCRIPTEN_KEEPALIVE void parvelo_dialog_opened(int place, const char *opener)
+{
+    if (place > 0 && place <= static_cast<int>(QuotePlace::Records))
+        dialogs.opened(static_cast<QuotePlace>(place), {opener});
+}
+
+// The open dialog closed, however it was: the focus goes back to what opened it.
+EMSCRIPTEN_KEEPALIVE void parvelo_dialog_closed()
+{
+    if (window)
+        dialogs.closed(*window);
+}
+
+// Whether the system takes a picture to send, as the browser says: the quote's controls
+// whose showing changes with it, "name":shown.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_shares_files(int shares)
+{
+    const Capabilities before = can;
+    can.shares_files = shares != 0;
+    std::string out = "{";
+    for (const QuoteControl &row : quote_controls)
+        if (const bool shown = shows_quote_control(row, can);
+            shown != shows_quote_control(row, before))
+            out += json_string(row.name) + (shown ? ":true," : ":false,");
+    if (out.size() > 1)
+        out.pop_back();
+    return answered(out + '}');
 }
 
 // The page changed between its layouts: what the core placed by the client area's shape

@@ -159,6 +159,8 @@ std::string figure(std::string_view id, std::string_view label, std::string_view
            + "</span></p>";
 }
 
+std::string quote_controls_in(QuoteGroup group);
+
 std::string summary()
 {
     std::string out = "<div id=\"summary\"><div id=\"figures\" role=\"status\">";
@@ -168,81 +170,113 @@ std::string summary()
         out += figure(key, field->label, field->unit);
     }
     out += figure("margin", page_text("margin"), "元");
-    return out + "</div><button id=\"summary-share\" type=\"button\">"
-           + html_text(page_text("share"))
-           + "</button><p id=\"summary-note\" class=\"note\" role=\"status\"></p></div>";
+    return out + "</div>" + quote_controls_in(QuoteGroup::Summary)
+           + "<p id=\"summary-note\" class=\"note\" role=\"status\"></p></div>";
 }
 
-std::string button(std::string_view id, std::string_view text, bool hidden = false)
+std::string text_of(std::string_view control)
 {
-    return "<button" + attribute("id", id) + " type=\"button\"" + (hidden ? " hidden" : "") + '>'
-           + html_text(page_text(text)) + "</button>";
+    return html_text(find_quote_control(control)->text);
 }
 
-// A text of the quote's header, typed in the dialog: as long as a link may carry it.
-std::string header_input(std::string_view id, std::string_view text, std::string_view part,
-                         std::string_view type = "text")
+// A box the quote's header is typed in: as long as a link may carry its text.
+std::string typed_box(const QuoteControl &row, std::string_view mark, std::string_view enter)
 {
-    const auto found = std::find_if(header_text_parts.begin(), header_text_parts.end(),
-                                    [&](const HeaderTextPart &p) { return p.name == part; });
-    const std::size_t most = found == header_text_parts.end() ? 0 : found->most_characters;
-    return "<label>" + html_text(page_text(text)) + "<input" + attribute("id", id)
-           + attribute("type", type) + attribute("maxlength", number(static_cast<int>(most)))
+    std::size_t most = 3; // the days a quote holds: 0 to 365
+    for (const HeaderTextPart &part : header_text_parts)
+        if (part.name == row.part)
+            most = part.most_characters;
+    std::string more = attribute("maxlength", number(static_cast<int>(most)));
+    if (row.kind == QuoteKind::Phone)
+        more += " type=\"tel\"";
+    else if (row.kind == QuoteKind::Number)
+        more += " type=\"text\" inputmode=\"numeric\""
+                + attribute("placeholder", number(default_valid_days));
+    else
+        more += " type=\"text\"";
+    return "<label" + std::string(mark) + '>' + html_text(row.text) + "<input"
+           + attribute("id", row.name) + more + attribute("enterkeyhint", enter)
            + " autocomplete=\"off\"></label>";
 }
 
-// Who the quote is for and what the seller says once: typed beside the picture, which
-// follows them.
-std::string quote_form()
+// A control of the quote's as the page first draws it: hidden where the page cannot do what
+// it needs. `enter`: what a phone's keypad offers on a typed box.
+std::string quote_element(const QuoteControl &row, std::string_view enter)
 {
-    return "<div class=\"form\">" + header_input("q-customer", "customer", "customer")
-           + header_input("q-remarks", "remarks", "remarks") + "<details id=\"mine\"><summary>"
-           + html_text(page_text("mine")) + "</summary>"
-           + header_input("q-company", "company", "company")
-           + header_input("q-contact", "contact", "contact")
-           + header_input("q-phone", "phone", "phone", "tel") + "<label>"
-           + html_text(page_text("days"))
-           + "<input id=\"q-days\" type=\"text\" inputmode=\"numeric\" maxlength=\"3\""
-           + attribute("placeholder", number(default_valid_days)) + "></label><label>"
-           + html_text(page_text("tax")) + "<select id=\"q-tax\"><option value=\"\">"
-           + html_text(page_text("taxUnsaid")) + "</option><option value=\"1\">"
-           + html_text(page_text("taxIncluded")) + "</option><option value=\"0\">"
-           + html_text(page_text("taxExcluded")) + "</option></select></label></details></div>";
+    // Its outermost element carries its name, for the script to show or hide it.
+    const std::string mark = attribute("data-quote-row", row.name)
+                             + (shows_quote_control(row, page_capabilities) ? "" : " hidden");
+    switch (row.kind) {
+    case QuoteKind::Button:
+        return "<button" + attribute("id", row.name) + " type=\"button\"" + mark + '>'
+               + html_text(row.text) + "</button>";
+    case QuoteKind::Text:
+    case QuoteKind::Phone:
+    case QuoteKind::Number:
+        return typed_box(row, mark, enter);
+    case QuoteKind::Choice:
+        return "<label" + mark + '>' + html_text(row.text) + "<select" + attribute("id", row.name)
+               + "><option value=\"\">" + html_text(page_text("taxUnsaid"))
+               + "</option><option value=\"1\">" + html_text(page_text("taxIncluded"))
+               + "</option><option value=\"0\">" + html_text(page_text("taxExcluded"))
+               + "</option></select></label>";
+    case QuoteKind::Group:
+        return "<details" + attribute("id", std::string(row.name) + "-group") + mark + "><summary"
+               + attribute("id", row.name) + '>' + html_text(row.text) + "</summary>"
+               + quote_controls_in(QuoteGroup::Mine) + "</details>";
+    case QuoteKind::FilePick:
+        // The file box is the label's: read by it, drawn by it.
+        return "<label class=\"button\"" + mark + '>' + html_text(row.text) + "<input"
+               + attribute("id", row.name) + " type=\"file\" accept=\".txt,text/plain\""
+               + attribute("aria-label", row.text) + "></label>";
+    case QuoteKind::TextBox:
+        // The text to copy where no clipboard takes it, shown then.
+        return "<textarea" + attribute("id", row.name) + mark + " readonly hidden rows=\"8\""
+               + attribute("aria-label", row.text) + "></textarea>";
+    }
+    return {};
 }
 
-// The quotes kept on the device, newest first, which the script lists; moved to and from
-// another device as a file.
-std::string records()
+// The quote's controls of one group, in the table's order; a typed box offers "next" on a
+// phone's keypad, the group's last "done".
+std::string quote_controls_in(QuoteGroup group)
 {
-    return "<dialog id=\"records-dialog\"" + attribute("aria-label", page_text("records")) + "><h2>"
-           + html_text(page_text("records"))
-           + "</h2><ol id=\"records-list\"></ol><p id=\"records-empty\">"
+    const auto typed = [](const QuoteControl &row) {
+        return row.kind == QuoteKind::Text || row.kind == QuoteKind::Phone
+               || row.kind == QuoteKind::Number;
+    };
+    const QuoteControl *last = nullptr;
+    for (const QuoteControl &row : quote_controls)
+        if (place_of(row.group) == place_of(group) && typed(row))
+            last = &row;
+    std::string out;
+    for (const QuoteControl &row : quote_controls)
+        if (row.group == group)
+            out += quote_element(row, typed(row) ? (&row == last ? "done" : "next") : "");
+    return out;
+}
+
+// Beside the window: the seller's margin and the quote's tools; the quote's picture with who
+// it is for, its text where no clipboard takes it, and its buttons; the quotes kept, which
+// the script lists; the page that prints the quote.
+std::string quote_tools_markup()
+{
+    return "<div id=\"tools\"><p id=\"seller\" role=\"status\"></p>"
+           + quote_controls_in(QuoteGroup::Tools)
+           + "<p id=\"note\" class=\"note\" role=\"status\"></p></div><dialog id=\"quote\""
+           + attribute("aria-label", find_quote_control("share")->text)
+           + "><img id=\"quote-picture\"" + attribute("alt", find_quote_control("share")->text)
+           + "><div class=\"side\"><div class=\"form\">" + quote_controls_in(QuoteGroup::Form)
+           + "</div><p id=\"quote-keep\">" + html_text(page_text("keep"))
+           + "</p><p id=\"quote-note\" class=\"note\" role=\"status\"></p><div class=\"actions\">"
+           + quote_controls_in(QuoteGroup::QuoteActions)
+           + "</div></div></dialog><dialog id=\"records-dialog\""
+           + attribute("aria-label", find_quote_control("records")->text) + "><h2>"
+           + text_of("records") + "</h2><ol id=\"records-list\"></ol><p id=\"records-empty\">"
            + html_text(page_text("noRecords"))
            + "</p><p id=\"records-note\" class=\"note\" role=\"status\"></p><div class=\"actions\">"
-           + button("export-csv", "exportCsv") + button("export-backup", "exportBackup")
-           + "<label class=\"button\" id=\"import-backup\">" + html_text(page_text("importBackup"))
-           + "<input id=\"import-file\" type=\"file\" accept=\".txt,text/plain\"></label>"
-           + button("records-close", "close") + "</div></dialog>";
-}
-
-// Beside the window: the seller's margin, hand the quote over, forget the prices; the
-// quote's picture with who it is for, its text where no clipboard takes it, and the page
-// that prints it.
-std::string quote_tools()
-{
-    return "<div id=\"tools\"><p id=\"seller\" role=\"status\"></p>" + button("share", "share")
-           + button("copy", "copy") + button("records", "records") + button("forget", "forget")
-           + "<p id=\"note\" class=\"note\" role=\"status\"></p></div>"
-           + "<dialog id=\"quote\"><img id=\"quote-picture\"" + attribute("alt", page_text("share"))
-           + "><div class=\"side\">" + quote_form() + "<p id=\"quote-keep\">"
-           + html_text(page_text("keep"))
-           + "</p><textarea id=\"quote-text\" readonly hidden rows=\"8\""
-           + attribute("aria-label", page_text("copy"))
-           + "></textarea><p id=\"quote-note\" class=\"note\" role=\"status\"></p>"
-           + "<div class=\"actions\">" + button("quote-send", "send", true)
-           + button("quote-copy", "copy") + button("quote-print", "print")
-           + button("quote-close", "close") + "</div></div></dialog>" + records()
-           + "<div id=\"print\" class=\"document\"></div>";
+           + quote_controls_in(QuoteGroup::RecordsActions)
+           + "</div></dialog><div id=\"print\" class=\"document\"></div>";
 }
 
 // A quote's link opened: the customer's document alone, which the script fills in, and the
@@ -251,7 +285,7 @@ std::string received_quote()
 {
     return "<section id=\"received\" hidden" + attribute("aria-label", page_text("received"))
            + "><div id=\"received-document\" class=\"document\"></div><div class=\"actions\">"
-           + button("open-calculator", "calculator") + "</div></section>";
+           + quote_controls_in(QuoteGroup::Received) + "</div></section>";
 }
 
 // The hand's rows, top to bottom; the figures right after the buttons that make them,
@@ -392,7 +426,8 @@ PageMarkup page_markup()
     }
     out.body = received_quote() + "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
-               + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>" + quote_tools();
+               + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>"
+               + quote_tools_markup();
     return out;
 }
 

@@ -217,7 +217,6 @@ export function quoteTools(page, core, fields) {
     $('quote-picture').src = picture;
     $('quote-picture').style.setProperty('--aspect', String(aspect));
     file = new File([blob], `报价-${number || today()}.png`, { type: 'image/png' });
-    $('quote-send').hidden = !navigator.canShare?.({ files: [file] });
   }
 
   async function share(event) {
@@ -226,8 +225,7 @@ export function quoteTools(page, core, fields) {
     await drawn(true);
     $('quote-text').hidden = true;
     say(null, '');
-    const dialog = $('quote');
-    if (!dialog.open) dialog.showModal();
+    showDialog('quote', control);
   }
 
   // Typed beside the picture: the picture follows, at most once a frame, and once more for
@@ -265,20 +263,39 @@ export function quoteTools(page, core, fields) {
     } catch {
       // No clipboard for the page (an address not secure): the text, selected, in the
       // dialog, in sight wherever the button was.
-      const dialog = $('quote');
       const box = $('quote-text');
       box.hidden = false;
       box.value = text;
-      if (!dialog.open) dialog.showModal();
+      showDialog('quote', control);
       box.focus();
       box.select();
       say(box, texts.select);
     }
   }
 
+  // A dialog shown, and the core told what opened it, where the focus goes back.
+  function showDialog(id, opener) {
+    const dialog = $(id);
+    if (dialog.open) return;
+    dialog.showModal();
+    core.call('parvelo_dialog_opened', page.dialogs.indexOf(id), opener?.id ?? '');
+  }
+
+  // Whether the system takes a picture to send, as the browser says; the core says which
+  // controls show then.
+  function sharing() {
+    let shares = false;
+    try {
+      shares = !!navigator.canShare?.({ files: [new File([''], 'quote.png', { type: 'image/png' })] });
+    } catch {}
+    const changed = JSON.parse(core.text('parvelo_shares_files', shares ? 1 : 0) || '{}');
+    for (const [name, shown] of Object.entries(changed))
+      document.querySelector(`[data-quote-row="${CSS.escape(name)}"]`).hidden = !shown;
+  }
+
   // A kept quote made the one held again: as it was, to hand over again under its number; or
   // as a new quote, for another customer.
-  const records = quoteRecords(page, core, (record, kept, asNew) => {
+  const records = quoteRecords(page, core, showDialog, (record, kept, asNew) => {
     if (!core.text('parvelo_record_open', record)) return;
     number = asNew ? '' : kept.number;
     $('q-customer').value = asNew ? '' : kept.customer;
@@ -287,7 +304,7 @@ export function quoteTools(page, core, fields) {
     say(null, '');
     showState();
     if (asNew) $('summary').scrollIntoView({ block: 'nearest' });
-    else share({ currentTarget: $('share') });
+    else share({ currentTarget: $('records') });
   });
 
   // The buttons are on the page already, with their texts.
@@ -333,6 +350,7 @@ export function quoteTools(page, core, fields) {
   // Once the window is open: the prices kept, then the quote of the address, if any, which
   // the kept prices never touch.
   function opened() {
+    sharing();
     restorePrices();
     restoreSeller();
     showReceived();

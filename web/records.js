@@ -4,10 +4,11 @@
 const quotesStore = 'parvelo-quotes';
 const largestFile = 4 * 1024 * 1024; // more than a thousand quotes of the longest
 
-// `core.text(entry, ...args)` calls the core for a text; `opened(quote, asNew)` makes a kept
-// quote the one held, the same or as a new one.
-export function quoteRecords(page, core, opened) {
+// `core.text(entry, ...args)` calls the core for a text; `showDialog(id, opener)` shows a
+// dialog; `opened(quote, asNew)` makes a kept quote the one held, the same or as a new one.
+export function quoteRecords(page, core, showDialog, opened) {
   const texts = page.texts;
+  const rowControls = page.quote.filter((row) => row.group === 'row');
   const $ = (id) => document.getElementById(id);
   let kept = load();
   let refused = false; // storage said no once: said once, and the page goes on
@@ -37,10 +38,13 @@ export function quoteRecords(page, core, opened) {
 
   const say = (text) => ($('records-note').textContent = text);
 
-  function button(text, action) {
+  // A row's buttons, as the quote's table names them: open, copy as a new quote, delete.
+  function rowButton(row, item, action) {
     const b = document.createElement('button');
     b.type = 'button';
-    b.textContent = text;
+    b.textContent = row.text;
+    b.dataset.quote = row.name;
+    b.dataset.item = String(item);
     b.addEventListener('click', action);
     return b;
   }
@@ -55,11 +59,9 @@ export function quoteRecords(page, core, opened) {
       what.textContent = `${quote.number} · ${quote.date} · ${quote.customer || texts.noCustomer} · ${quote.total} ${texts.yuan}`;
       const actions = document.createElement('div');
       actions.className = 'actions';
-      actions.append(
-        button(texts.open, () => open(i, false)),
-        button(texts.again, () => open(i, true)),
-        button(texts.delete, () => remove(i, quote.number)),
-      );
+      const does = { 'record-open': () => open(i, false), 'record-again': () => open(i, true),
+        'record-delete': () => remove(i, quote.number) };
+      actions.append(...rowControls.map((row) => rowButton(row, i, does[row.name])));
       item.append(what, actions);
       return item;
     }));
@@ -105,11 +107,10 @@ export function quoteRecords(page, core, opened) {
     say(`${texts.imported}${records.length}`);
   }
 
-  function show() {
+  function show(event) {
     say('');
     list();
-    const dialog = $('records-dialog');
-    if (!dialog.open) dialog.showModal();
+    showDialog('records-dialog', event.currentTarget);
   }
 
   function build() {

@@ -109,6 +109,10 @@ export async function launchWebKit() {
     async click(css) {
       await call('POST', `${s}/element/${await page.element(css)}/click`, {});
     },
+    // A file box given a file, as a user picks one.
+    async upload(css, path) {
+      await call('POST', `${s}/element/${await page.element(css)}/value`, { text: path });
+    },
     // Keys pressed as a keyboard does: names of keys (Shift, Tab, …) or text.
     async press(...sequence) {
       const actions = [];

@@ -264,7 +264,11 @@ describe('desktop screen', () => {
       assert.deepEqual(hidden, ['按钮10']);
       // The core's fixed order, as the page was given it, the tools, round to the first again.
       const described = await page.$eval('#description', (e) => JSON.parse(e.textContent));
-      const order = described.tabs.filter((name) => !hidden.includes(name)).concat(described.around);
+      // The phone's share button, under its figures, is not drawn on the desktop.
+      const tools = await page.evaluate((names) =>
+        names.filter((name) => document.getElementById(name).getClientRects().length > 0), described.around);
+      assert.deepEqual(tools, described.around.filter((name) => name !== 'summary-share'));
+      const order = described.tabs.filter((name) => !hidden.includes(name)).concat(tools);
       order.push(order[0]);
       await page.focus('#c-按钮1');
       const focused = () => page.evaluate(() => document.activeElement.dataset.control ?? document.activeElement.id);
@@ -296,6 +300,83 @@ describe('desktop screen', () => {
       await page.waitForFunction(() => document.getElementById('quote').open);
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !document.getElementById('quote').open);
+    });
+
+  test('every control of the quote\'s: named as its table says, reached by Tab, pressed once by a key',
+    limit, async () => {
+      const described = await page.$eval('#description', (e) => JSON.parse(e.textContent));
+      // Named: a button by its text, a box by its label, the file box by its own name.
+      const names = await page.evaluate((rows) => rows.filter((r) => r.group !== 'row').map((r) => {
+        const e = document.getElementById(r.name);
+        return [r.name, e.getAttribute('aria-label') ?? e.labels?.[0]?.firstChild.textContent ?? e.textContent];
+      }), described.quote);
+      assert.deepEqual(names, described.quote.filter((r) => r.group !== 'row').map((r) => [r.name, r.text]));
+
+      const example = cases.workedExamples[0];
+      await fillAndPress(page, example, (s) => page.click(s));
+      const focused = () => page.evaluate(() =>
+        document.activeElement.dataset.quote ? `${document.activeElement.dataset.quote}#${document.activeElement.dataset.item}`
+          : document.activeElement.id);
+      const tab = async (times = 1, shift = false) => {
+        if (shift) await page.keyboard.down('Shift');
+        for (let i = 0; i < times; ++i) await page.keyboard.press('Tab');
+        if (shift) await page.keyboard.up('Shift');
+        return focused();
+      };
+      await page.focus('#share');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('quote').open);
+      // Round the dialog in the table's order, what is not shown skipped: 我的信息 folded.
+      const shown = (names) => page.evaluate((all) => all.filter((n) => {
+        const e = document.getElementById(n);
+        return e.getClientRects().length > 0 && (e.id === 'mine' || !e.closest('details:not([open])'));
+      }), names);
+      const inQuote = described.quote.filter((r) => ['form', 'mine', 'actions'].includes(r.group)).map((r) => r.name);
+      const order = await shown(inQuote);
+      assert.deepEqual(order.slice(0, 3), ['q-customer', 'q-remarks', 'mine']);
+      assert.equal(order.includes('q-company'), false);
+      await page.focus('#quote-close');
+      const seen = [];
+      for (let i = 0; i < order.length; ++i) seen.push(await tab());
+      assert.deepEqual(seen, order);
+      await page.focus('#q-customer');
+      assert.equal(await tab(1, true), 'quote-close');
+      // 我的信息 unfolded by Space; Enter goes on from box to box.
+      await page.focus('#mine');
+      await page.keyboard.press(' ');
+      await page.waitForFunction(() => document.getElementById('mine-group').open);
+      assert.equal(await tab(), 'q-company');
+      await page.keyboard.press('Enter');
+      assert.equal(await focused(), 'q-contact');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('quote').open);
+      assert.equal(await focused(), 'share');
+
+      // The quote closed is kept: 报价记录 lists it, its row's buttons in the order.
+      await page.focus('#records');
+      await page.keyboard.press(' ');
+      await page.waitForFunction(() => document.getElementById('records-dialog').open
+        && document.querySelectorAll('#records-list li').length > 0);
+      await page.focus('#records-close');
+      assert.equal(await tab(), 'record-open#0');
+      const rows = await page.$$eval('#records-list li', (all) => all.length);
+      assert.equal(await tab(3), rows > 1 ? 'record-open#1' : 'export-csv');
+      await page.focus('#records-close');
+      assert.equal(await tab(1, true), 'import-file');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('records-dialog').open);
+      assert.equal(await focused(), 'records');
+
+      // A key presses a tool once, not once by the core and again by the browser.
+      await page.evaluate(() => {
+        window.presses = 0;
+        document.getElementById('forget').addEventListener('click', () => ++window.presses);
+      });
+      for (const key of ['Enter', ' ']) {
+        await page.focus('#forget');
+        await page.keyboard.press(key);
+      }
+      assert.equal(await page.evaluate(() => window.presses), 2);
     });
 
   test('keys by meaning: a Shift+Tab named only by its place goes back, as WebKit sends it', limit,
@@ -753,7 +834,7 @@ describe('handing the quote over', () => {
         await quoted(page, distinctive);
         await tapOn(page)('#summary-share');
         await page.waitForFunction(pictureShown);
-        await page.click('#mine summary');
+        await page.click('#mine');
         for (const [id, text] of [['customer', '华新商场'], ['company', '光彩屏业'], ['contact', '王工'],
           ['phone', '13800000000'], ['days', '7'], ['remarks', '含安装']]) {
           await page.click(`#q-${id}`);

@@ -35,12 +35,16 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"({"title":"Tolvenar Parvelo V2010.05.29","controls":["图片框1","分组框2",)",
              R"("按钮10",)",
              R"(],"bar":"简单超文本框1","tabs":["按钮1","按钮2",)",
-             R"(,"around":["share","copy","records","forget"],"keys":["Escape","Enter","Tab",)"
-             R"("Left","Right","Up","Down","Other"],)",
+             R"(,"around":["summary-share","share","copy","records","forget"],)"
+             R"("quote":[{"name":"summary-share","group":"summary","text":"分享报价"},)",
+             R"({"name":"q-company","group":"mine","text":"公司"},)",
+             R"({"name":"record-open","group":"row","text":"打开"},)",
+             R"("dialogs":["","quote","records-dialog"],"keys":["Escape","Enter","Tab",)"
+             R"("Left","Right","Up","Down","Space","Other"],)",
              R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input","price":false},)",
              R"({"key":"报价","label":"整屏报价","unit":"元/平方米","kind":"input","price":true},)",
              R"({"key":"总价","label":"工程总价","unit":"元","kind":"result","price":false}],)"
-             R"("headline":["成本","总价"],"texts":{"share":"分享报价",)",
+             R"("headline":["成本","总价"],"texts":{"copied":"已复制，可粘贴到聊天中",)",
              R"("forgotten":"已清除记在本机的价格"}})",
          }) {
         SCOPED_TRACE(part);
@@ -152,7 +156,14 @@ TEST(PageMarkup, EveryControlOnceInTheHandsOrderPlacedInTheClientArea)
              R"(<canvas width="440" height="77"></canvas>)",
          })
         at(part);
-    EXPECT_EQ(count(page.body, R"(enterkeyhint="done")"), 1);
+    // The window's last field is done; so is the quote's last box, in its dialog.
+    const std::size_t tools = at(R"(<div id="tools">)");
+    EXPECT_EQ(count(page.body.substr(0, tools), R"(enterkeyhint="done")"), 1);
+    EXPECT_EQ(count(page.body.substr(tools), R"(enterkeyhint="done")"), 1);
+    EXPECT_LT(tools, at(R"(<input id="q-days" maxlength="3" type="text" inputmode="numeric" )"
+                        R"(placeholder="15" enterkeyhint="done" autocomplete="off">)"));
+    // What the page may not be able to do is hidden until the browser says it can.
+    at(R"(<button id="quote-send" type="button" data-quote-row="quote-send" hidden>发送</button>)");
     // The figures come after the last preset and before the results' heading.
     EXPECT_LT(at(R"(id="c-按钮9")"), at(R"(id="summary")"));
     EXPECT_LT(at(R"(id="summary")"), at(R"(id="c-分组框1")"));

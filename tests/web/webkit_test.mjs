@@ -1,7 +1,9 @@
 // The web page in Debian's WebKitGTK, the engine of the sellers' iPhones, through
 // WebKitWebDriver: the cases every front-end passes, typed and clicked as a user does.
 //   PARVELO_SITE=build-web/site PARVELO_CASES=cases.json scripts/with-xvfb node --test …
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveSite } from '../support/chromium.mjs';
@@ -89,7 +91,11 @@ test('Tab and Shift+Tab follow the fixed order both ways, the tools around the w
   const hidden = await page.evaluate(
     'return [...document.querySelectorAll("[data-control]")].filter((e) => e.hidden).map((e) => e.dataset.control)');
   const described = JSON.parse(await page.evaluate('return document.getElementById("description").textContent'));
-  const order = described.tabs.filter((name) => !hidden.includes(name)).concat(described.around);
+  // The phone's share button, under its figures, is not drawn on the desktop.
+  const tools = described.around.filter((name) => name !== 'summary-share');
+  assert.deepEqual(await page.evaluate(
+    'return arguments[0].filter((n) => document.getElementById(n).getClientRects().length > 0)', described.around), tools);
+  const order = described.tabs.filter((name) => !hidden.includes(name)).concat(tools);
   await page.click('#c-按钮1');
   for (let i = 1; i <= order.length; ++i) {
     await page.press('Tab');
@@ -212,6 +218,48 @@ test('a quote: its link opened in another browser shows the customer\'s document
       await open();
     }
   });
+
+test('a kept quote: exported as a backup, imported on another browser, the same list', limit, async () => {
+  const example = cases.workedExamples[0];
+  const other = await launchWebKit();
+  const files = mkdtempSync(join(tmpdir(), 'parvelo-backup-'));
+  const listed = (on) => on.evaluate('return [...document.querySelectorAll("#records-list li p")].map((p) => p.textContent)');
+  try {
+    for (const [name, text] of Object.entries(example.inputs)) await typeInto(name, text);
+    await page.click(`#c-${example.button}`);
+    // Shared, then closed: kept.
+    await page.click('#share');
+    await page.waitFor("return document.getElementById('quote').open");
+    await page.click('#quote-close');
+    // What the page saves as a file, caught as the browser is handed it.
+    await page.evaluate(`window.__backup = null;
+      const make = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        if (blob.type.startsWith('text/plain')) blob.text().then((t) => (window.__backup = t));
+        return make(blob);
+      };`);
+    await page.click('#records');
+    await page.waitFor("return document.querySelectorAll('#records-list li').length > 0");
+    const kept = await listed(page);
+    await page.click('#export-backup');
+    await page.waitFor('return window.__backup !== null');
+    writeFileSync(join(files, 'backup.txt'), await page.evaluate('return window.__backup'));
+    await page.click('#records-close');
+
+    await other.goto(address);
+    await other.waitFor("return document.body.classList.contains('open')");
+    await other.click('#records');
+    await other.waitFor("return document.getElementById('records-dialog').open");
+    assert.deepEqual(await listed(other), []);
+    await other.upload('#import-file', join(files, 'backup.txt'));
+    await other.waitFor("return document.querySelectorAll('#records-list li').length > 0");
+    assert.deepEqual(await listed(other), kept);
+  } finally {
+    await other.close();
+    rmSync(files, { recursive: true, force: true });
+    await open();
+  }
+});
 
 test('loaded once, it loads again and computes with the server gone', limit, async () => {
   await page.evaluate(`window.__kept = false; (async () => {
