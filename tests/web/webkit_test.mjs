@@ -107,6 +107,23 @@ test('Tab and Shift+Tab follow the fixed order both ways, the tools around the w
   }
 });
 
+test('the quote\'s dialog keeps Tab within it; Escape closes it and gives the focus back', limit, async () => {
+  const example = cases.workedExamples[0];
+  for (const [name, text] of Object.entries(example.inputs)) await typeInto(name, text);
+  await page.click(`#c-${example.button}`);
+  await page.evaluate('document.getElementById("share").focus()');
+  await page.press('Enter');
+  await page.waitFor("return document.getElementById('quote').open");
+  await page.evaluate('document.getElementById("quote-close").focus()');
+  await page.press('Tab');
+  assert.equal(await focused(), 'q-customer');
+  await page.press('+Shift', 'Tab');
+  assert.equal(await focused(), 'quote-close');
+  await page.press('Escape');
+  await page.waitFor("return !document.getElementById('quote').open");
+  assert.equal(await focused(), 'share');
+});
+
 test('an edit box entered by Tab has its text selected: what is typed replaces it', limit, async () => {
   for (const entry of cases.tabEntries) {
     await page.evaluate('document.getElementById(arguments[0]).value = "12.5"', `c-${entry.to}`);
