@@ -10,6 +10,8 @@ WEB_HOST ?= 127.0.0.1
 FUZZ_SECONDS ?= 600
 CLANG := -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 JOBS ?= $(shell nproc)
+# The suites, each of which `make test-<suite>` builds for and runs alone.
+SUITES := linux desktops package windows sanitize fuzz wasm web web-firefox web-webkit
 RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
 XVFB := $(abspath scripts/with-xvfb)
 # A test that hangs fails after this many seconds, whatever its own limit says; a folder
@@ -22,10 +24,9 @@ export NODE_PATH := /usr/share/nodejs
 # libjpeg-turbo's source, fetched once for the builds that compile it.
 JPEG_SOURCE := $(abspath build-sources)/libjpeg-turbo
 
-.PHONY: all deps deps-run deps-web deps-deb configure build program windows windows-package sanitize fuzz-build \
-	wasm web-serve web-package package run test test-linux test-package test-windows test-sanitize test-fuzz \
-	test-wasm test-web test-desktops check-linux check-desktops check-package check-windows \
-	check-sanitize check-fuzz check-wasm check-web check-web-firefox check-web-webkit fuzz bench screenshot format clean
+.PHONY: all deps deps-run deps-web deps-deb configure build program windows windows-package sanitize \
+	fuzz-build wasm web web-serve web-package package run test $(addprefix test-,$(SUITES)) \
+	$(addprefix check-,$(SUITES)) fuzz bench screenshot format clean
 
 all: build
 
@@ -115,22 +116,15 @@ run: program
 test: deps
 	@scripts/test-suites
 
-test-linux: build
-	@$(MAKE) --no-print-directory check-linux
-test-desktops: build
-	@$(MAKE) --no-print-directory check-desktops
-test-package: build
-	@$(MAKE) --no-print-directory check-package
+# One suite alone: what it needs built, then its check.
+test-linux test-desktops test-package: build
 test-windows: windows
-	@$(MAKE) --no-print-directory check-windows
 test-sanitize: sanitize
-	@$(MAKE) --no-print-directory check-sanitize
 test-fuzz: fuzz-build
-	@$(MAKE) --no-print-directory check-fuzz
 test-wasm: build wasm
-	@$(MAKE) --no-print-directory check-wasm
-test-web: wasm
-	@$(MAKE) --no-print-directory check-web
+test-web test-web-firefox test-web-webkit: wasm
+$(addprefix test-,$(SUITES)): test-%:
+	@$(MAKE) --no-print-directory check-$*
 
 # The Linux suites, headless (the window on real desktops is the desktops' suite), and
 # whether the sources are formatted.
