@@ -162,15 +162,39 @@ constexpr std::array<const char *, 37> tabs
 
 // A fixed-size table with a row left out would hold a value-initialised row in its place,
 // silently: each is checked whole when it is compiled.
-constexpr bool names_a_control(std::string_view name)
+constexpr const ControlRow *row_named(std::string_view name)
 {
-    return std::any_of(std::begin(controls), std::end(controls),
-                       [name](const ControlRow &row) { return row.name && row.name == name; });
+    for (const ControlRow &row : controls)
+        if (row.name && row.name == name)
+            return &row;
+    return nullptr;
 }
 static_assert(std::all_of(std::begin(controls), std::end(controls),
                           [](const ControlRow &row) { return row.name; }));
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::string_view(controls[i].name) == controls[j].name)
+                    return false;
+            // A container is a group box made before the controls it holds.
+            if (controls[i].container) {
+                const ControlRow *box = row_named(controls[i].container);
+                if (!box || box >= &controls[i] || box->kind != Kind::GroupBox)
+                    return false;
+            }
+        }
+        return true;
+    }(),
+    "each control is named once, inside a group box made before it");
 static_assert(std::all_of(std::begin(tabs), std::end(tabs),
-                          [](const char *name) { return names_a_control(name); }));
+                          [](const char *name) {
+                              const ControlRow *row = row_named(name);
+                              return row
+                                     && (row->kind == Kind::Edit || row->kind == Kind::Button
+                                         || row->kind == Kind::Hypertext);
+                          }),
+              "a tab stop is a control that takes the focus");
 static_assert(
     [] {
         for (std::size_t i = 0; i < tabs.size(); ++i)
@@ -221,7 +245,7 @@ constexpr std::array<HandRow, 34> hand_rows = {{
 static_assert(std::all_of(std::begin(hand_rows), std::end(hand_rows), [](const HandRow &row) {
     return row.controls[0]
            && std::all_of(std::begin(row.controls), std::end(row.controls),
-                          [](const char *name) { return !name || names_a_control(name); });
+                          [](const char *name) { return !name || row_named(name); });
 }));
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -199,8 +200,8 @@ class DesktopTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!pointer.available())
-            GTEST_SKIP() << "not on a desktop of scripts/with-desktop";
+        // Run only by scripts/with-desktop, which says where its pointer is.
+        ASSERT_TRUE(pointer.available()) << "PARVELO_POINTER_DISPLAY or PARVELO_OUTPUT unset";
         window = create_main_window(desktop);
         show_main_window(*window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top()));
@@ -313,19 +314,31 @@ TEST_F(DesktopTest, KeepsItsSizeAndOffersNoMaximise)
         EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
         EXPECT_EQ(window->pos(), QPoint(frame_border, frame_border + title_bar_height));
         ASSERT_TRUE(pointer.calibrate(top(), top()->windowHandle()->devicePixelRatio()));
+        // Every size the window takes from here on.
+        struct Sizes : QObject
+        {
+            QList<QSize> seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize)
+                    seen.append(static_cast<QResizeEvent *>(event)->size());
+                return false;
+            }
+        } sizes;
+        top()->installEventFilter(&sizes);
         // The compositor's resize (Super and the right button, dragged): it asks, the window
-        // keeps its size and goes on.
+        // keeps its size and goes on. A refused resize says nothing, so the close below is
+        // what shows it done: the compositor tells of the click after anything it said of
+        // the drag.
         pointer.super_drag(3, {160, 120});
-        // A refused resize says nothing: its answer, if any, is awaited for a second.
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return top()->size() != QSize(window_outer_width, window_outer_height); }, 1000));
-        EXPECT_EQ(top()->size(), QSize(window_outer_width, window_outer_height));
-        EXPECT_EQ(window->size(), client);
         // Its close button, pressed with the real pointer.
         const QPoint button = qt_rect(close_button_rect).center();
         pointer.enter(pointer.device(top()->mapToGlobal(button)));
         pointer.click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !top()->isVisible(); }, 5000));
+        for (const QSize &size : sizes.seen)
+            EXPECT_EQ(size, QSize(window_outer_width, window_outer_height));
+        EXPECT_EQ(window->size(), client);
         return;
     }
     EXPECT_EQ(top()->windowHandle()->minimumSize(), client);

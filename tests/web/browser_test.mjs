@@ -205,6 +205,9 @@ describe('desktop screen', () => {
         assert.ok(await p.$eval('#c-按钮1', (e) => e.getClientRects().length > 0), 'the window is drawn');
         await p.click('#c-高');
         await p.keyboard.type('12');
+        // Typed while the program was still held, or the test says nothing of that.
+        assert.equal(await p.evaluate(() => document.body.classList.contains('open')), false,
+          'the program started before it was let go');
         await p.evaluate(() => window.__release());
         await p.waitForFunction(() => document.body.classList.contains('open'));
         assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.value]),

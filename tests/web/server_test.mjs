@@ -93,6 +93,31 @@ async function visitWithWebKit() {
 // its console written out. Done when the service worker has asked again for every file it
 // keeps whose name carries no hash (those it takes from the cache are not asked for); nothing
 // is typed. What the console said, in order.
+// A page of one unused preload, in a browser of its own, started now: done when WebKit has
+// said so, which it does as long after the load as for any page loaded before.
+async function unusedPreloadToldOf() {
+  const home = mkdtempSync(join(tmpdir(), 'parvelo-webkit-probe-'));
+  const probe = spawn(minibrowser, ['--enable-write-console-messages-to-stdout=true',
+    'data:text/html,<link rel=preload href="data:text/css,p{}" as=style><p>probe'],
+  { env: { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, 'cache') }, stdio: ['ignore', 'ignore', 'pipe'] });
+  let said = '';
+  try {
+    await new Promise((resolve, reject) => {
+      probe.stderr.on('data', (chunk) => {
+        said += chunk;
+        if (/data:text\/css,p\{\} was preloaded/.test(said)) resolve();
+      });
+      probe.on('close', () => reject(new Error(`the probe ended first; it said: ${said}`)));
+    });
+  } finally {
+    probe.kill();
+    if (probe.exitCode === null && probe.signalCode === null) await once(probe, 'close');
+    rmSync(home, { recursive: true, force: true });
+  }
+  // What the visited page said before is read first.
+  await new Promise(setImmediate);
+}
+
 async function visitWithWebKitProfile() {
   const kept = (await keptFiles()).filter((path) => !/\.[0-9a-f]{10}\./.test(path));
   writeFileSync(log, '');
@@ -114,9 +139,9 @@ async function visitWithWebKitProfile() {
         throw new Error(`not every kept file asked for: ${asked.join(' ')}; console: ${said}`);
       await new Promise((r) => setTimeout(r, 50));
     }
-    // WebKit tells of a preload left unused seconds after the load: the console is read
-    // for a while longer.
-    await new Promise((r) => setTimeout(r, 4000));
+    // WebKit tells of a preload left unused a few seconds after the load: the console is
+    // read until a page loaded later has told of its own.
+    await unusedPreloadToldOf();
   } finally {
     browser.kill();
     await once(browser, 'close');
