@@ -98,4 +98,13 @@ void hover_check(LinkBarHost &host)
     host.set_timer_period(scroll_timer, in_band ? 0 : tick_period);
 }
 
+void link_bar_in_sight(LinkBarHost &host, bool in_sight)
+{
+    host.set_timer_period(hover_timer, in_sight ? tick_period : 0);
+    if (in_sight)
+        hover_check(host);
+    else
+        host.set_timer_period(scroll_timer, 0);
+}
+
 } // namespace parvelo

@@ -53,4 +53,8 @@ void scroll_step(LinkBarHost &host);
 // One tick of the hover timer: pause scrolling while the pointer is in the hover band.
 void hover_check(LinkBarHost &host);
 
+// Whether the bar can be seen now, as the front-end tells (a page scrolled away from it, or
+// hidden): out of sight nothing ticks; back in sight it scrolls unless the pointer holds it.
+void link_bar_in_sight(LinkBarHost &host, bool in_sight);
+
 } // namespace parvelo

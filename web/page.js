@@ -227,6 +227,27 @@ function arrange(desktop) {
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
   call('parvelo_relayout');
+  if (shown) watchBar();
+}
+
+// What the page shows of the link bar's holder, told to the core whenever it changes; the
+// core decides what runs meanwhile. The holder is another one in each layout.
+let barObserver = null;
+let barInView = true;
+let barSeen = true;
+function tellBar() {
+  const seen = barInView && !document.hidden;
+  if (seen !== barSeen) call('parvelo_link_bar_in_sight', (barSeen = seen));
+}
+function watchBar() {
+  barObserver?.disconnect();
+  const holder = elements.get(page.bar)?.offsetParent;
+  if (!holder || !window.IntersectionObserver) return;
+  barObserver = new IntersectionObserver((entries) => {
+    barInView = entries[entries.length - 1].isIntersecting;
+    tellBar();
+  });
+  barObserver.observe(holder);
 }
 
 // The fields of the hand layout, top to bottom.
@@ -362,6 +383,8 @@ async function start() {
   await breathe();
   call('parvelo_show');
   shown = true;
+  watchBar();
+  document.addEventListener('visibilitychange', tellBar);
   if (pending) press(pending);
   keepForOffline();
 }

@@ -164,6 +164,13 @@ EMSCRIPTEN_KEEPALIVE void parvelo_relayout()
         fit_link_bar(*window);
 }
 
+// Whether the link bar can be seen: the page scrolled to it and not hidden.
+EMSCRIPTEN_KEEPALIVE void parvelo_link_bar_in_sight(int in_sight)
+{
+    if (window)
+        link_bar_in_sight(*window, in_sight != 0);
+}
+
 // Whether there is a quote to hand over: "none" before any preset, "stale" once an input
 // reads otherwise than its estimate read it, else "current".
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()

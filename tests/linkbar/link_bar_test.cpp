@@ -205,4 +205,30 @@ TEST(HoverCheck, ExtremeGeometryDoesNotOverflow)
     EXPECT_EQ(host.periods.back().second, 180);
 }
 
+TEST(LinkBarInSight, OutOfSightNothingTicks)
+{
+    using Periods = std::vector<std::pair<std::string, int>>;
+    struct Case
+    {
+        bool in_sight;
+        std::optional<Point> pointer;
+        Periods periods;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, {{"时钟2", 0}, {"时钟1", 0}}},
+        {false, Point{500, 608}, {{"时钟2", 0}, {"时钟1", 0}}},
+        // Back in sight: it scrolls, unless the pointer is in the hover band already.
+        {true, std::nullopt, {{"时钟2", 180}, {"时钟1", 180}}},
+        {true, Point{500, 608}, {{"时钟2", 180}, {"时钟1", 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in_sight << (c.pointer ? " over the band" : ""));
+        FakeHost host;
+        host.bar() = {300, 446, 792, 16};
+        host.cursor = c.pointer;
+        link_bar_in_sight(host, c.in_sight);
+        EXPECT_EQ(host.periods, c.periods);
+    }
+}
+
 } // namespace

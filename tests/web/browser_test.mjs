@@ -33,14 +33,22 @@ const problems = []; // console errors and uncaught exceptions, of every page
 // timer first, the hover timer second, a restarted scroll timer after them.
 function countTicks() {
   window.__ticks = [];
+  window.__running = new Set(); // the timers started and not stopped
   window.__opened = [];
   const setInterval = window.setInterval.bind(window);
+  const clearInterval = window.clearInterval.bind(window);
   window.setInterval = (callback, ms) => {
     const index = window.__ticks.push(0) - 1;
-    return setInterval(() => {
+    const id = setInterval(() => {
       callback();
       window.__ticks[index] += 1;
     }, ms);
+    window.__running.add(id);
+    return id;
+  };
+  window.clearInterval = (id) => {
+    window.__running.delete(id);
+    clearInterval(id);
   };
   // What the page asks a new tab to show; no tab is opened.
   window.open = (...args) => {
@@ -646,6 +654,28 @@ describe('phone', () => {
   test('a screen reader names each control as the core says', chromiumOnly, async () => {
     for (const [name, said] of spokenNames)
       assert.equal(await accessibleName(page, name), said, name);
+  });
+
+  test('the link bar ticks only while it is in sight', limit, async () => {
+    const p = await openPage({ ...phone, width: 360, height: 640 });
+    try {
+      const running = () => p.evaluate(() => window.__running.size);
+      // At the page's top the bar is below the fold: no timer runs, and it stands still.
+      await p.waitForFunction(() => window.__running.size === 0);
+      const left = await barLeft(p);
+      await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      assert.equal(await barLeft(p), left);
+      // Scrolled to: both timers again, and it moves.
+      await p.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+      await p.waitForFunction((l) => parseInt(document.getElementById('c-简单超文本框1').style
+        .getPropertyValue('--left'), 10) < l, {}, left);
+      assert.equal(await running(), 2);
+      // Away again: stopped.
+      await p.evaluate(() => scrollTo(0, 0));
+      await p.waitForFunction(() => window.__running.size === 0);
+    } finally {
+      await p.close();
+    }
   });
 
   test('a tap on a link opens it, and the bar keeps scrolling', limit, async () => {
