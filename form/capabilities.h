@@ -9,6 +9,14 @@ namespace parvelo {
 // decides from it what the window offers, so that no front-end reasons about another.
 struct Capabilities
 {
+    // The window can be closed, moved and placed on the screen by the program: a desktop's
+    // can; a page's is the browser's, which the page can't close or move.
+    bool closes_window = true;
+    bool moves_window = true;
+    // The window drawn in the hand's column (hand_layout), one control under another, as on
+    // a narrow or touch screen: Enter in a field goes on to the next, and a caption is
+    // tapped to type in its field. A page says so for the layout it shows at the moment.
+    bool hand_layout = false;
     // Another program can be started (the system's calculator): a desktop can, a web page
     // can't.
     bool starts_programs = true;

@@ -1,9 +1,11 @@
 #include "input.h"
 
+#include "arrangement.h"
 #include "events.h"
 #include "layout.h"
 #include "window_host.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,16 +26,34 @@ void give_focus(WindowHost &window, std::string_view control)
     window.focus_control(control, is_edit(control));
 }
 
+// From a field of the hand's column to the next one; out of the last, so that a phone's
+// keypad closes.
+void enter_goes_on(WindowHost &window)
+{
+    const std::vector<std::string_view> fields = hand_fields();
+    const auto at = std::find(fields.begin(), fields.end(), window.focused_control());
+    if (at == fields.end())
+        return;
+    if (at + 1 == fields.end())
+        window.focus_control({}, false);
+    else
+        give_focus(window, *(at + 1));
+}
+
 } // namespace
 
 bool key_press(WindowHost &window, KeyPress key, const Capabilities &can)
 {
     switch (key.key) {
     case Key::Escape:
-        window.window_action(WindowAction::Close);
+        if (can.closes_window)
+            window.window_action(WindowAction::Close);
         return true;
     case Key::Enter:
-        return true; // there is no default button
+        // There is no default button. In the hand's column a keypad's key says next or done.
+        if (can.hand_layout)
+            enter_goes_on(window);
+        return true;
     case Key::Tab:
         if (key.ctrl || key.alt)
             return false;
@@ -93,7 +113,7 @@ void FocusMemory::deactivated(const WindowHost &window)
         last = std::move(focus);
 }
 
-bool left_press(WindowHost &window, std::string_view control, Click click)
+bool left_press(WindowHost &window, std::string_view control, Click click, const Capabilities &can)
 {
     if (click == Click::SecondOfDouble)
         return true;
@@ -101,8 +121,11 @@ bool left_press(WindowHost &window, std::string_view control, Click click)
     // A control the table does not know is none of the window's: its press is its own.
     if (!control.empty() && !row)
         return true;
+    // In the hand's column a caption is where a finger types in its field.
+    if (can.hand_layout && row && row->kind == Kind::Label)
+        return true;
     const bool moves = row && (row->kind == Kind::Label || row->kind == Kind::GroupBox);
-    if (!row || moves)
+    if ((!row || moves) && can.moves_window)
         window.window_action(WindowAction::StartMove);
     // On a label or group box the press goes no further; elsewhere it is the control's.
     if (moves)

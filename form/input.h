@@ -62,6 +62,7 @@ enum class Click { Single, SecondOfDouble };
 // own client area, outside every control): drag-to-move, and the control's press event.
 // The second press of a double click is no press of its own: it raises nothing and moves
 // nothing. True when the press goes on to the control as usual.
-bool left_press(WindowHost &window, std::string_view control, Click click = Click::Single);
+bool left_press(WindowHost &window, std::string_view control, Click click = Click::Single,
+                const Capabilities &can = desktop_capabilities);
 
 } // namespace parvelo

@@ -16,10 +16,12 @@ void prepare_main_window(WindowHost &window)
     raise_event(window, {}, Event::Created);
 }
 
-void show_main_window(WindowHost &window)
+void show_main_window(WindowHost &window, const Capabilities &can)
 {
-    const Size screen = window.screen_size();
-    window.move_window(centred_position(screen.width, screen.height));
+    if (can.moves_window) {
+        const Size screen = window.screen_size();
+        window.move_window(centred_position(screen.width, screen.height));
+    }
     window.window_action(WindowAction::Show);
     restore_focus(window, {});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capabilities.h"
+
 namespace parvelo {
 
 class WindowHost;
@@ -9,8 +11,8 @@ class WindowHost;
 // the created event, which builds the link bar and starts both timers.
 void prepare_main_window(WindowHost &window);
 
-// Then: the window centred on the screen, shown, and the focus on the first control of
-// the tab order that can take it.
-void show_main_window(WindowHost &window);
+// Then: the window centred on the screen (where the front-end places its window), shown,
+// and the focus on the first control of the tab order that can take it.
+void show_main_window(WindowHost &window, const Capabilities &can = desktop_capabilities);
 
 } // namespace parvelo

@@ -42,6 +42,7 @@ public:
     // Whether a control is shown and enabled at this moment.
     virtual bool can_take_focus(std::string_view control) const = 0;
     // The focus to `control`; with `select_text`, an edit box's whole text selected too.
+    // None named: the focus leaves the window's controls (asked in the hand's column only).
     virtual void focus_control(std::string_view control, bool select_text) = 0;
 };
 

@@ -2,7 +2,8 @@
 // second round of requests. Into the page go its style sheet, its scripts as one script
 // and the program's code as base64, which the script compiles; the font, the icons and the
 // manifest stay files of their own, none needed for an estimate.
-//   node inline_page.mjs <page> <out> <page.css> <parvelo.js> <parvelo.wasm> <module.js>…
+//   node inline_page.mjs <page> <description.json> <out> <page.css> <parvelo.js> <parvelo.wasm>
+//                        <module.js>…
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { pinInlineScripts } from './pin_scripts.mjs';
@@ -34,7 +35,21 @@ function bundle({ loader, modules }) {
   return code;
 }
 
-function inlinePage(html, { css, loader, wasm, modules }) {
+// Which arrangement a screen gets is the core's: its media queries go where the style sheet
+// and the font's preload ask for them, in an attribute and in a rule, where they must hold
+// nothing but a query's own characters.
+function withScreens(text, description, names, what) {
+  for (const name of names) {
+    const query = description[name.replace(/-(.)/g, (_, c) => c.toUpperCase())];
+    if (!/^[a-z0-9 :().,-]+$/.test(query ?? '')) throw new Error(`${what}: no query for ${name}`);
+    text = once(text, `{{${name}}}`, query, what);
+  }
+  return text;
+}
+
+function inlinePage(html, { description, css, loader, wasm, modules }) {
+  css = withScreens(css, description, ['window-screen', 'hand-screen'], 'the style sheet');
+  html = withScreens(html, description, ['window-screen'], 'the page');
   if (/<\/style/i.test(css)) throw new Error('the style sheet holds text that ends its element');
   html = once(html, '{{page.css}}', css, 'the page');
   html = once(html, '{{parvelo.wasm}}', Buffer.from(wasm).toString('base64'), 'the page');
@@ -43,9 +58,9 @@ function inlinePage(html, { css, loader, wasm, modules }) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [input, output, css, loader, wasm, ...modules] = process.argv.slice(2);
+  const [input, description, output, css, loader, wasm, ...modules] = process.argv.slice(2);
   const text = (file) => readFileSync(file, 'utf8');
   writeFileSync(output, inlinePage(text(input), {
-    css: text(css), loader: text(loader), wasm: readFileSync(wasm), modules: modules.map(text),
+    description: JSON.parse(text(description)), css: text(css), loader: text(loader), wasm: readFileSync(wasm), modules: modules.map(text),
   }));
 }

@@ -41,11 +41,6 @@ function keyName(event) {
   }
   return Object.hasOwn(keyCodes, event.keyCode) ? keyCodes[event.keyCode] : 'Other';
 }
-// The desktop window wants room for it and no finger for a pointer: touch screens of any
-// size (landscape phones, tablets) get the layout made for the hand. The style sheet's query
-// for the desktop window, word for word.
-const desktopScreen = matchMedia('(min-width: 920px) and (pointer: fine), (min-width: 920px) and (pointer: none)');
-
 const $ = (id) => document.getElementById(id);
 const elements = new Map(); // control name -> element
 // In the hand layout a result is read, not typed: an output that wraps stands in for its
@@ -56,6 +51,8 @@ let byKeyboard = false; // the focus moves by a key: the page scrolls to it
 const timers = new Map(); // timer name -> interval id
 // The core's description of the window, written into the page by the build.
 const page = JSON.parse($('description').textContent);
+// Which arrangement the screen gets is the core's, the style sheet's query word for word.
+const desktopScreen = matchMedia(page.windowScreen);
 let core; // the module, once loaded and its window made
 let shown = false; // the program has shown its window
 let startFocus = null; // the control the window starts with, until the first frame focuses it
@@ -183,6 +180,8 @@ const quoteRow = (e) => e?.dataset?.quote ?? (quoteNames.has(e?.id) ? e.id : '')
 const typedIn = () => !!document.activeElement?.closest?.('[data-control]');
 
 function focusNow(name, selectText) {
+  // None: out of the field, and a phone's keypad closes.
+  if (!name) return document.activeElement?.blur();
   const e = elements.get(name);
   e?.focus({ preventScroll: !byKeyboard });
   if (selectText) e?.select?.();
@@ -250,19 +249,6 @@ function watchBar() {
   barObserver.observe(holder);
 }
 
-// The fields of the hand layout, top to bottom.
-const handFields = () => [...document.querySelectorAll('#hand input.edit')];
-
-// Enter in a field of the hand layout goes on to the next one, as its keypad says.
-function enterNext(event) {
-  const fields = handFields();
-  const at = fields.indexOf(event.target);
-  if (at < 0) return false;
-  if (at + 1 < fields.length) fields[at + 1].focus();
-  else event.target.blur();
-  return true;
-}
-
 function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
   document.body.classList.add('keys');
@@ -272,10 +258,6 @@ function keyDown(event) {
   const quote = !!event.target.closest?.('dialog') || !!quoteRow(event.target);
   const inWindow = event.target === document.body || !!event.target.closest?.('#window');
   if (!inWindow && !quote) return;
-  if (!quote && name === 'Enter' && document.body.classList.contains('hand') && enterNext(event)) {
-    event.preventDefault();
-    return;
-  }
   byKeyboard = true;
   try {
     const answer = call('parvelo_key', page.keys.indexOf(name), event.shiftKey, event.ctrlKey, event.altKey);
@@ -286,12 +268,15 @@ function keyDown(event) {
   }
 }
 
+let refused = null; // where the last press went no further
 function mouseDown(event) {
   if (event.button !== 0 || !core) return;
   const control = event.target.closest('[data-control]');
   if (!control && !event.target.closest('#client, #hand')) return;
   const name = control?.dataset.control ?? '';
-  if (!call('parvelo_press', name, event.detail > 1)) event.preventDefault();
+  // A press that goes no further (on a desktop window's caption) gives no click either.
+  refused = call('parvelo_press', name, event.detail > 1) ? null : event.target;
+  if (refused) event.preventDefault();
   const link = event.target.closest('[data-link]');
   if (link && control) {
     event.preventDefault();
@@ -309,9 +294,7 @@ function click(event) {
         Number(link.dataset.link));
     return;
   }
-  // The desktop window's captions are only text: a click on one moves no focus.
-  if (event.target.closest('label') && document.body.classList.contains('desktop'))
-    event.preventDefault();
+  if (refused && refused === event.target) event.preventDefault();
   const button = event.target.closest('button[data-control]');
   if (button) press(button.dataset.control);
 }

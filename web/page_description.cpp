@@ -1,4 +1,5 @@
 #include "page_description.h"
+#include "arrangement.h"
 
 #include "fields.h"
 #include "input.h"
@@ -56,6 +57,8 @@ std::string page_description()
             out += json_string(row.name) + ',';
     out.back() = ']';
     out += ",\"bar\":" + json_string(link_bar);
+    out += ",\"windowScreen\":" + json_string(window_screen_query());
+    out += ",\"handScreen\":" + json_string(hand_screen_query());
     out += ",\"tabs\":[";
     for (const char *name : tab_order())
         out += json_string(name) + ',';

@@ -12,10 +12,13 @@
 
 namespace parvelo {
 
-// What a web page can do: no program can be started from it; it keeps texts on the device,
+// What a web page can do: the browser's window is not the page's to close or move; no
+// program can be started from it; it keeps texts on the device,
 // prints and reads a file picked; whether the system takes a picture to send, the browser
 // says once the page runs. The quote's tools stand around the window.
-inline constexpr Capabilities page_capabilities = {.starts_programs = false,
+inline constexpr Capabilities page_capabilities = {.closes_window = false,
+                                                   .moves_window = false,
+                                                   .starts_programs = false,
                                                    .keeps_data = true,
                                                    .prints = true,
                                                    .reads_files = true,

@@ -179,6 +179,11 @@ void PageHost::set_picture(std::string_view picture, std::span<const unsigned ch
     page_set_picture(std::string(picture).c_str(), jpeg.data(), static_cast<int>(jpeg.size()));
 }
 
+bool PageHost::hand_layout() const
+{
+    return !page_desktop();
+}
+
 std::string PageHost::focused_control() const
 {
     return taken(page_focused());

@@ -41,6 +41,8 @@ public:
     void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) override;
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
+    // Whether the page shows the hand's column now, rather than the desktop window.
+    bool hand_layout() const;
     void focus_control(std::string_view control, bool select_text) override;
 
     // QuoteHost

@@ -27,6 +27,14 @@ QuoteDialogs dialogs;
 Capabilities can = page_capabilities;
 std::string answer; // a text handed back to the page, kept until the next
 
+// What the page can do, and the layout it shows at this moment.
+Capabilities now()
+{
+    Capabilities c = can;
+    c.hand_layout = window && window->hand_layout();
+    return c;
+}
+
 const char *answered(std::string text)
 {
     answer = std::move(text);
@@ -90,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void parvelo_prepare()
 EMSCRIPTEN_KEEPALIVE void parvelo_show()
 {
     if (window)
-        show_main_window(*window);
+        show_main_window(*window, now());
 }
 
 // True when the click applied a preset, whose estimate is now the quote held.
@@ -108,7 +116,8 @@ EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
 // the second of a double click. True when the press goes on to the control as usual.
 EMSCRIPTEN_KEEPALIVE int parvelo_press(const char *control, int second)
 {
-    return left_press(*window, control, second ? Click::SecondOfDouble : Click::Single) ? 1 : 0;
+    return left_press(*window, control, second ? Click::SecondOfDouble : Click::Single, now()) ? 1
+                                                                                               : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_press_link(const char *hypertext, int link)
@@ -123,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE int parvelo_key(int key, int shift, int ctrl, int alt)
     if (key < 0 || key > static_cast<int>(Key::Other))
         key = static_cast<int>(Key::Other);
     return static_cast<int>(dialogs.key(
-        *window, *window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}, can));
+        *window, *window, {static_cast<Key>(key), shift != 0, ctrl != 0, alt != 0}, now()));
 }
 
 // A dialog of the quote's shown (`place`, a QuotePlace), opened by the tool `opener`.

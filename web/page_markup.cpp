@@ -1,4 +1,5 @@
 #include "page_markup.h"
+#include "arrangement.h"
 
 #include "events.h"
 #include "fields.h"
@@ -293,11 +294,7 @@ std::string received_quote()
 std::string hand_rows()
 {
     const auto rows = hand_layout();
-    std::vector<std::string_view> fields; // the edit boxes typed in, top to bottom
-    for (const HandRow &row : rows)
-        for (const char *name : row.controls)
-            if (name && find_control(name)->kind == Kind::Edit && !is_result(name))
-                fields.push_back(name);
+    const std::vector<std::string_view> fields = hand_fields();
     const auto holds = [](const HandRow &row, auto test) {
         return std::any_of(row.controls.begin(), row.controls.end(),
                            [&](const char *name) { return name && test(name); });

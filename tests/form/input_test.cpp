@@ -9,6 +9,10 @@ using namespace parvelo;
 
 namespace {
 
+// A page's: the browser's window is not its own; and the same in the hand's column.
+constexpr Capabilities page = {.closes_window = false, .moves_window = false};
+constexpr Capabilities hand = {.closes_window = false, .moves_window = false, .hand_layout = true};
+
 TEST(KeyPress, WindowRules)
 {
     struct Case
@@ -18,11 +22,13 @@ TEST(KeyPress, WindowRules)
         bool handled;
         int closes;
         const char *focus_after;
+        const Capabilities *can = &desktop_capabilities;
+        const char *selected = "";
     };
     const Case cases[] = {
         {"长", {Key::Escape}, true, 1, "长"},
         {"高", {Key::Enter}, true, 0, "高"}, // no default button
-        {"长", {Key::Tab}, true, 0, "高"},
+        {"长", {Key::Tab}, true, 0, "高", &desktop_capabilities, "高"},
         {"简单超文本框2", {Key::Tab}, true, 0, "按钮1"}, // wraps at the end
         {"按钮1", {Key::Tab, true}, true, 0, "简单超文本框2"},
         {"", {Key::Tab}, true, 0, "按钮1"}, // no focus yet
@@ -33,15 +39,29 @@ TEST(KeyPress, WindowRules)
         {"简单超文本框1", {Key::Down}, true, 0, "简单超文本框1"},
         {"长", {Key::Left}, false, 0, "长"}, // the edit box moves its caret
         {"长", {Key::Other}, false, 0, "长"},
+        {"长", {Key::Escape}, true, 0, "长", &page}, // a page closes no window
+        {"长", {Key::Enter}, true, 0, "长", &page},
+        // In the hand's column Enter goes from field to field, as the keypad says, and out
+        // of the last; a result is not typed in, a button has no default.
+        {"长", {Key::Enter}, true, 0, "高", &hand, "高"},
+        {"电源单价", {Key::Enter}, true, 0, "板单价", &hand, "板单价"},
+        {"其它费用", {Key::Enter}, true, 0, "报价", &hand, "报价"},
+        {"报价", {Key::Enter}, true, 0, "", &hand},
+        {"板长", {Key::Enter}, true, 0, "板长", &hand},
+        {"按钮1", {Key::Enter}, true, 0, "按钮1", &hand},
+        {"长", {Key::Tab}, true, 0, "高", &hand, "高"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.focus << " key " << static_cast<int>(c.key.key)
-                                        << (c.key.shift ? " shift" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.focus << " key " << static_cast<int>(c.key.key)
+                     << (c.key.shift ? " shift" : "") << (c.can->hand_layout ? " hand" : "")
+                     << (c.can->closes_window ? "" : " page"));
         fakes::FakeWindow window;
         window.focus = c.focus;
-        EXPECT_EQ(key_press(window, c.key), c.handled);
+        EXPECT_EQ(key_press(window, c.key, *c.can), c.handled);
         EXPECT_EQ(window.closes, c.closes);
         EXPECT_EQ(window.focus, c.focus_after);
+        EXPECT_EQ(window.selected, c.selected);
     }
 }
 
@@ -159,6 +179,7 @@ TEST(LeftPress, DragToMoveByControlKind)
         bool moves;
         bool goes_on;
         bool opens_banner;
+        const Capabilities *can = &desktop_capabilities;
     };
     const Case cases[] = {
         {"", Click::Single, true, true, false},        // background: move, then as usual
@@ -177,11 +198,21 @@ TEST(LeftPress, DragToMoveByControlKind)
         {"图片框1", Click::SecondOfDouble, false, true, false},
         {"标签21", Click::SecondOfDouble, false, true, false},
         {"", Click::SecondOfDouble, false, true, false},
+        // A page moves no window; its captions keep the press as the desktop's do, but in
+        // the hand's column a tap on one is for typing in its field.
+        {"", Click::Single, false, true, false, &page},
+        {"标签21", Click::Single, false, false, false, &page},
+        {"分组框1", Click::Single, false, false, false, &page},
+        {"标签1", Click::Single, false, true, false, &hand},
+        {"分组框1", Click::Single, false, false, false, &hand},
+        {"图片框1", Click::Single, false, true, true, &hand},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.control << (c.click == Click::Single ? "" : " twice"));
+        SCOPED_TRACE(testing::Message() << c.control << (c.click == Click::Single ? "" : " twice")
+                                        << (c.can->hand_layout ? " hand" : "")
+                                        << (c.can->moves_window ? "" : " page"));
         fakes::FakeWindow window;
-        EXPECT_EQ(left_press(window, c.control, c.click), c.goes_on);
+        EXPECT_EQ(left_press(window, c.control, c.click, *c.can), c.goes_on);
         EXPECT_EQ(window.moves, c.moves ? 1 : 0);
         EXPECT_EQ(window.desktop.pages.size(), c.opens_banner ? 1u : 0u);
         EXPECT_EQ(window.desktop.calculators, 0);

@@ -29,16 +29,21 @@ TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
     {
         Size screen;
         Point at;
+        Capabilities can = desktop_capabilities;
     };
     const Case cases[] = {
         {{1024, 768}, {54, 138}},
         {{800, 600}, {-58, 54}}, // larger than the screen: centred all the same
+        // Where the browser places the window, nothing is moved.
+        {{1024, 768}, {7, 9}, {.moves_window = false}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.screen.width);
+        SCOPED_TRACE(testing::Message() << c.screen.width << (c.can.moves_window ? "" : " page"));
         fakes::FakeWindow window;
         window.screen = c.screen;
-        show_main_window(window);
+        window.frame.left = 7;
+        window.frame.top = 9;
+        show_main_window(window, c.can);
         EXPECT_EQ(window.shown, 1);
         EXPECT_EQ(window.frame.left, c.at.x);
         EXPECT_EQ(window.frame.top, c.at.y);

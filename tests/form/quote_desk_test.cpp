@@ -46,8 +46,9 @@ TEST(QuoteDesk, HoldsThePressedEstimateWhileItsInputsStand)
         EXPECT_EQ(desk.state(window), step.state);
         const HeldEstimate *held = desk.current(window);
         ASSERT_EQ(held != nullptr, step.total != nullptr);
-        if (held)
+        if (held) {
             EXPECT_EQ(held->text("总价"), step.total);
+        }
     }
 }
 

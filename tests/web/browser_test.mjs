@@ -32,22 +32,20 @@ const problems = []; // console errors and uncaught exceptions, of every page
 // Every timer tick the page gets counted, by the order its timer was started in: the scroll
 // timer first, the hover timer second, a restarted scroll timer after them.
 function countTicks() {
-  window.__ticks = [];
-  window.__running = new Set(); // the timers started and not stopped
+  window.__ticks = new Map(); // each timer running, by its id: its ticks so far
   window.__opened = [];
   const setInterval = window.setInterval.bind(window);
   const clearInterval = window.clearInterval.bind(window);
   window.setInterval = (callback, ms) => {
-    const index = window.__ticks.push(0) - 1;
     const id = setInterval(() => {
       callback();
-      window.__ticks[index] += 1;
+      window.__ticks.set(id, window.__ticks.get(id) + 1);
     }, ms);
-    window.__running.add(id);
+    window.__ticks.set(id, 0);
     return id;
   };
   window.clearInterval = (id) => {
-    window.__running.delete(id);
+    window.__ticks.delete(id);
     clearInterval(id);
   };
   // What the page asks a new tab to show; no tab is opened.
@@ -98,10 +96,12 @@ function holdProgram() {
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
 const field = (page, name) => page.$eval(`#c-${name}`, (e) => e.value);
-const hoverTicks = (page) => page.evaluate(() => window.__ticks[1] ?? 0);
+// Until every timer running now has ticked `count` times more, or stopped (the hover timer
+// among them, which stops only when the bar goes out of sight).
 const waitTicks = async (page, count) => {
-  const start = await hoverTicks(page);
-  await page.waitForFunction((n) => (window.__ticks[1] ?? 0) >= n, {}, start + count);
+  const start = await page.evaluate(() => [...window.__ticks]);
+  await page.waitForFunction((from, n) => from.every(([id, ticks]) =>
+    !window.__ticks.has(id) || window.__ticks.get(id) >= ticks + n), {}, start, count);
 };
 const barLeft = (page) =>
   page.$eval('#c-简单超文本框1', (e) => parseInt(e.style.getPropertyValue('--left'), 10));
@@ -408,6 +408,9 @@ describe('desktop screen', () => {
   });
 
   test('the link bar moves 5 px a tick and pauses under the mouse', limit, async () => {
+    // The tab in front again, after the pages of the tests before it: a hidden page's bar
+    // does not tick.
+    await page.bringToFront();
     await page.mouse.move(5, 5);
     // Wait until the bar has come in far enough to show its first two links.
     await page.waitForFunction(
@@ -589,6 +592,21 @@ describe('phone', () => {
       assert.ok(await page.evaluate(() => document.activeElement === document.body), 'the last one closes the keypad');
     });
 
+  test('a caption: clicked in the desktop window it moves no focus; tapped in the hand\'s column, its field takes it',
+    limit, async () => {
+      for (const [viewport, expected] of [[desktop, '高'], [phone, '长']]) {
+        const p = await openPage(viewport);
+        try {
+          await (viewport === phone ? tapOn(p) : (s) => p.click(s))('#c-高');
+          await (viewport === phone ? tapOn(p) : (s) => p.click(s))('#c-标签1');
+          assert.equal(await p.evaluate(() => document.activeElement.dataset.control), expected,
+            `${viewport.width}x${viewport.height}`);
+        } finally {
+          await p.close();
+        }
+      }
+    });
+
   test('turned or widened, the field being typed in keeps its text and focus; wide, the link bar is where the core puts it',
     limit, async () => {
       const focused = (p) => p.evaluate(() => [document.activeElement.dataset.control, document.activeElement.value]);
@@ -659,9 +677,9 @@ describe('phone', () => {
   test('the link bar ticks only while it is in sight', limit, async () => {
     const p = await openPage({ ...phone, width: 360, height: 640 });
     try {
-      const running = () => p.evaluate(() => window.__running.size);
+      const running = () => p.evaluate(() => window.__ticks.size);
       // At the page's top the bar is below the fold: no timer runs, and it stands still.
-      await p.waitForFunction(() => window.__running.size === 0);
+      await p.waitForFunction(() => window.__ticks.size === 0);
       const left = await barLeft(p);
       await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       assert.equal(await barLeft(p), left);
@@ -672,7 +690,7 @@ describe('phone', () => {
       assert.equal(await running(), 2);
       // Away again: stopped.
       await p.evaluate(() => scrollTo(0, 0));
-      await p.waitForFunction(() => window.__running.size === 0);
+      await p.waitForFunction(() => window.__ticks.size === 0);
     } finally {
       await p.close();
     }

@@ -34,7 +34,11 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
     for (const char *part : {
              R"({"title":"Tolvenar Parvelo V2010.05.29","controls":["图片框1","分组框2",)",
              R"("按钮10",)",
-             R"(],"bar":"简单超文本框1","tabs":["按钮1","按钮2",)",
+             R"(],"bar":"简单超文本框1",)"
+             R"q("windowScreen":"(min-width: 920px) and (pointer: fine), )q"
+             R"q((min-width: 920px) and (pointer: none)",)q"
+             R"q("handScreen":"(max-width: 919.98px), (pointer: coarse)",)q"
+             R"("tabs":["按钮1","按钮2",)",
              R"(,"around":["summary-share","share","copy","records","forget"],)"
              R"("quote":[{"name":"summary-share","group":"summary","text":"分享报价"},)",
              R"({"name":"q-company","group":"mine","text":"公司"},)",

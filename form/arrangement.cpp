@@ -1,0 +1,48 @@
+#include "arrangement.h"
+
+#include "fields.h"
+#include "layout.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace parvelo {
+
+namespace {
+
+std::string decimal(int value)
+{
+    char digits[12];
+    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+}
+
+} // namespace
+
+std::string window_screen_query()
+{
+    const std::string wide = "(min-width: " + decimal(window_arrangement_min_width) + "px)";
+    return wide + " and (pointer: fine), " + wide + " and (pointer: none)";
+}
+
+// A hundredth of a pixel below the window's width: a zoomed page's widths are fractional.
+std::string hand_screen_query()
+{
+    return "(max-width: " + decimal(window_arrangement_min_width - 1) + ".98px), (pointer: coarse)";
+}
+
+std::vector<std::string_view> hand_fields()
+{
+    const auto is_result = [](std::string_view name) {
+        return std::any_of(field_table.begin(), field_table.end(), [&](const FieldInfo &field) {
+            return field.key == name && field.kind == FieldKind::Result;
+        });
+    };
+    std::vector<std::string_view> fields;
+    for (const HandRow &row : hand_layout())
+        for (const char *name : row.controls)
+            if (name && find_control(name)->kind == Kind::Edit && !is_result(name))
+                fields.emplace_back(name);
+    return fields;
+}
+
+} // namespace parvelo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace parvelo {
+
+// The window's two arrangements: the desktop window as the layout table places it, and the
+// hand's column (hand_layout) for a narrow or touch screen. A page gets the window from
+// this width up, with a fine pointer or none; the hand's column below it or by touch.
+inline constexpr int window_arrangement_min_width = 920;
+
+// The media queries that pick each, as a style sheet and a script write them: one is true
+// exactly where the other is false.
+std::string window_screen_query();
+std::string hand_screen_query();
+
+// The edit boxes typed in, in the hand's order, top to bottom: Enter in one goes on to the
+// next, and leaves the last.
+std::vector<std::string_view> hand_fields();
+
+} // namespace parvelo
