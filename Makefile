@@ -76,11 +76,8 @@ fuzz-build: deps
 
 # The toolkit-free core built for WebAssembly with Debian's Emscripten: the web page in
 # $(WEB_BUILD)/site/, and, for the tests, the core's suites, which run under node.
-WEB_CONFIGURE = JPEG_SOURCE=$(JPEG_SOURCE) scripts/jpeg-from-source $(WEB_BUILD)/jpeg wasm && \
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
-		-DJPEG_INCLUDE_DIR=$(abspath $(WEB_BUILD))/jpeg/prefix/include \
-		-DJPEG_LIBRARY=$(abspath $(WEB_BUILD))/jpeg/prefix/lib/libjpeg.a
+WEB_CONFIGURE = emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node)
 web: deps-web
 	@$(WEB_CONFIGURE) >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target site

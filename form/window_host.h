@@ -34,7 +34,7 @@ public:
     virtual void window_action(WindowAction action) = 0;
 
     // A picture box's image, as the JPEG it is stored as: a desktop decodes it with libjpeg
-    // (decode_jpeg), a browser itself.
+    // (decode_jpeg, of parvelo_jpeg), a browser itself.
     virtual void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) = 0;
 
     // The control that has the keyboard focus; empty when none of ours has it.

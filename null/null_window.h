@@ -1,6 +1,5 @@
 #pragma once
 
-#include "jpeg.h"
 #include "layout.h"
 #include "null_fields.h"
 #include "null_link_bar.h"
@@ -51,7 +50,8 @@ public:
     }
     void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) override
     {
-        pictures.insert_or_assign(std::string(picture), decode_jpeg(jpeg));
+        pictures.insert_or_assign(std::string(picture),
+                                  std::vector<unsigned char>(jpeg.begin(), jpeg.end()));
     }
     std::string focused_control() const override { return focus; }
     bool can_take_focus(std::string_view control) const override
@@ -67,7 +67,7 @@ public:
 
     mutable RecordingPlatform desktop;
     Size screen{1024, 768};
-    std::map<std::string, RgbImage, std::less<>> pictures;
+    std::map<std::string, std::vector<unsigned char>, std::less<>> pictures; // JPEG bytes
     int shown = 0;
     int closes = 0;
     int moves = 0;

@@ -1,3 +1,4 @@
+#include "assets.h"
 #include "null_window.h"
 #include "open_window.h"
 
@@ -13,8 +14,8 @@ TEST(OpenWindow, PreparedHiddenWithTheBannerAndTheLinkBar)
     prepare_main_window(window);
     EXPECT_EQ(window.shown, 0);
     ASSERT_EQ(window.pictures.count("图片框1"), 1u);
-    EXPECT_EQ(window.pictures["图片框1"].width, 440);
-    EXPECT_EQ(window.pictures["图片框1"].height, 75);
+    const auto banner = banner_jpeg();
+    EXPECT_EQ(window.pictures["图片框1"], std::vector<unsigned char>(banner.begin(), banner.end()));
     // The created event ran once: the bar is placed and filled, the timers started.
     EXPECT_EQ(window.bar().left, 910);
     EXPECT_FALSE(window.bar_content().empty());
