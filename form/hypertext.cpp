@@ -1,7 +1,7 @@
 #include "hypertext.h"
 
-#include "ascii.h"
 #include "layout.h"
+#include "link_scheme.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -115,17 +115,7 @@ bool target_opens(std::string_view target)
 {
     if (target.empty() || target.front() == '-')
         return false;
-    // The scheme as a browser reads it: leading controls and blanks skipped, tabs and line
-    // breaks anywhere dropped, letters in any case.
-    std::string scheme;
-    for (const char c : target) {
-        if (c == ':')
-            break;
-        if (c == '\t' || c == '\n' || c == '\r'
-            || (scheme.empty() && static_cast<unsigned char>(c) <= ' '))
-            continue;
-        scheme += ascii::ascii_lower(c);
-    }
+    const std::string scheme = link_scheme(target);
     constexpr std::string_view refused[]
         = {"javascript", "vbscript", "data", "blob", "about", "file"};
     return std::find(std::begin(refused), std::end(refused), scheme) == std::end(refused);

@@ -2,6 +2,7 @@
 // `Module.browser` when it loads the module.
 #ifdef __EMSCRIPTEN__
 
+#include "link_scheme.h"
 #include "platform.h"
 
 #include <emscripten.h>
@@ -10,8 +11,8 @@
 EM_JS(int, browser_open_page, (const char *address), {
     return Module.browser.openPage(UTF8ToString(address)) ? 1 : 0;
 });
-EM_JS(int, browser_open_link, (const char *target), {
-    return Module.browser.openLink(UTF8ToString(target)) ? 1 : 0;
+EM_JS(int, browser_navigate, (const char *target), {
+    return Module.browser.navigate(UTF8ToString(target)) ? 1 : 0;
 });
 // The page's pointer, or none (a touch screen, the pointer outside the page): 0 then.
 EM_JS(int, browser_pointer, (int *at), {
@@ -36,9 +37,14 @@ public:
     {
         return browser_open_page(address.c_str()) != 0;
     }
+    // A web address opens beside the page; any other scheme (a messenger's) goes to the
+    // system as a navigation, which hands it to the program that takes it.
     bool open_link(const std::string &target) override
     {
-        return browser_open_link(target.c_str()) != 0;
+        const std::string scheme = link_scheme(target);
+        if (scheme == "http" || scheme == "https")
+            return browser_open_page(target.c_str()) != 0;
+        return browser_navigate(target.c_str()) != 0;
     }
     // In the page's pixels: the same as the window's frame that it is compared with.
     std::optional<Point> cursor_position() const override

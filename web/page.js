@@ -197,23 +197,21 @@ function focusAtStart() {
 // mouse pointer is (platform/browser.cpp).
 const browser = {
   openPage(address) {
-    window.open(address, '_blank', 'noopener');
-    return true;
-  },
-  openLink(target) {
-    let url;
     try {
-      url = new URL(target);
+      window.open(address, '_blank', 'noopener');
+      return true;
+    } catch {
+      return false; // an address it can't read
+    }
+  },
+  // An address the browser hands to the system (a messenger's); none it can't read.
+  navigate(target) {
+    try {
+      location.href = new URL(target).href;
+      return true;
     } catch {
       return false;
     }
-    if (url.protocol === 'http:' || url.protocol === 'https:') {
-      window.open(url.href, '_blank', 'noopener');
-      return true;
-    }
-    // A scheme no browser handles, as a messenger's: the system picks its program.
-    location.href = url.href;
-    return true;
   },
   pointer: () => pointer,
 };
