@@ -14,7 +14,7 @@ class Platform;
 // The main window as the core sees it, whatever toolkit draws it: verbs by control kind,
 // controls named as in the layout table. The front-end makes one native control per row
 // of the table and does what is asked; every decision is the core's. Edit boxes are read
-// and written through Fields, the rest through LinkBarHost and the verbs below.
+// and written through Fields, the rest through ControlHost and the verbs below.
 enum class WindowAction {
     Show,
     // A close request: the window closes at once and, being the only one, ends the program.
@@ -23,7 +23,7 @@ enum class WindowAction {
     StartMove,
 };
 
-class WindowHost : public Fields, public LinkBarHost
+class WindowHost : public Fields, public ControlHost
 {
 public:
     virtual Platform &platform() const = 0;

@@ -34,7 +34,7 @@ int bar_top(Size client)
 
 } // namespace
 
-void build_link_bar(LinkBarHost &host, std::string_view link_list)
+void build_link_bar(ControlHost &host, std::string_view link_list)
 {
     Rect bar = host.control_rect(link_bar);
     const Size client = host.client_size();
@@ -60,7 +60,7 @@ void build_link_bar(LinkBarHost &host, std::string_view link_list)
     host.set_timer_period(hover_timer, tick_period);
 }
 
-void fit_link_bar(LinkBarHost &host)
+void fit_link_bar(ControlHost &host)
 {
     Rect bar = host.control_rect(link_bar);
     const Size client = host.client_size();
@@ -70,7 +70,7 @@ void fit_link_bar(LinkBarHost &host)
     host.set_control_rect(link_bar, bar);
 }
 
-void scroll_step(LinkBarHost &host)
+void scroll_step(ControlHost &host)
 {
     Rect bar = host.control_rect(link_bar);
     if (static_cast<long long>(bar.left) + bar.width >= 0)
@@ -80,7 +80,7 @@ void scroll_step(LinkBarHost &host)
     host.set_control_rect(link_bar, bar);
 }
 
-void hover_check(LinkBarHost &host)
+void hover_check(ControlHost &host)
 {
     const std::optional<Point> p = host.pointer();
     if (!p) {
@@ -98,7 +98,7 @@ void hover_check(LinkBarHost &host)
     host.set_timer_period(scroll_timer, in_band ? 0 : tick_period);
 }
 
-void link_bar_in_sight(LinkBarHost &host, bool in_sight)
+void link_bar_in_sight(ControlHost &host, bool in_sight)
 {
     host.set_timer_period(hover_timer, in_sight ? tick_period : 0);
     if (in_sight)

@@ -12,8 +12,8 @@ namespace parvelo::fakes {
 
 // What the link bar runs in, with no toolkit behind it: it keeps the rectangles, contents
 // and timer periods set, and the pointer is where a test puts it (nowhere at first).
-// `Base` is LinkBarHost, or an interface built on it.
-template<class Base = LinkBarHost>
+// `Base` is ControlHost, or an interface built on it.
+template<class Base = ControlHost>
 class LinkBarFake : public Base
 {
 public:

@@ -12,11 +12,15 @@
 #include "windows_calls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace parvelo {
 
 namespace {
+
+// The calculator's fixed command line: drive, folder and no arguments, as written.
+constexpr std::string_view calculator_command_line = R"(c:\windows\system32\calc.exe)";
 
 // Starts a command line as it is: no search of the path, no arguments of ours.
 bool start(const WindowsCalls &calls, std::wstring command_line, bool wait_until_idle)

@@ -5,12 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace parvelo {
-
-// The calculator's fixed command line: drive, folder and no arguments, as written.
-inline constexpr std::string_view calculator_command_line = R"(c:\windows\system32\calc.exe)";
 
 // What the program asks of the operating system, said as what it wants done. One
 // implementation per OS makes the system's own calls; tests inject a recording fake.

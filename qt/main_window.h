@@ -39,7 +39,7 @@ public:
     std::string read(std::string_view name) const override;
     void write(std::string_view name, std::string_view text) override;
 
-    // LinkBarHost
+    // ControlHost
     // The layout's size, whatever size a window manager forces on the window.
     Size client_size() const override { return {width(), height()}; }
     Rect window_frame() const override;

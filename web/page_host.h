@@ -24,7 +24,7 @@ public:
     std::string read(std::string_view name) const override;
     void write(std::string_view name, std::string_view text) override;
 
-    // LinkBarHost
+    // ControlHost
     Size client_size() const override;
     Rect window_frame() const override;
     Rect control_rect(std::string_view control) const override;
