@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_table.h"
 #include "fields.h"
 #include "presets.h"
 #include "quote_header.h"

@@ -1,6 +1,6 @@
 #include "arrangement.h"
 
-#include "fields.h"
+#include "field_table.h"
 #include "layout.h"
 
 #include <algorithm>

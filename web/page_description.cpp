@@ -1,7 +1,7 @@
 #include "page_description.h"
 #include "arrangement.h"
 
-#include "fields.h"
+#include "field_table.h"
 #include "input.h"
 #include "layout.h"
 #include "link_bar.h"

@@ -10,6 +10,7 @@
 //   parvelo_page_facts markup        the window's elements, as the page first paints them
 #include "capital.h"
 #include "events.h"
+#include "field_table.h"
 #include "fields.h"
 #include "layout.h"
 #include "links.h"

@@ -2,7 +2,7 @@
 #include "arrangement.h"
 
 #include "events.h"
-#include "fields.h"
+#include "field_table.h"
 #include "layout.h"
 #include "link_bar.h"
 #include "page_description.h"

@@ -1,5 +1,6 @@
 #include "bit_cast.h"
 #include "estimate.h"
+#include "field_table.h"
 #include "null_fields.h"
 #include "presets.h"
 #include "worked_examples.h"

@@ -1,4 +1,5 @@
 #include "events.h"
+#include "field_table.h"
 #include "fields.h"
 #include "layout.h"
 
