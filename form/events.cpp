@@ -3,6 +3,7 @@
 #include "estimate.h"
 #include "links.h"
 #include "platform.h"
+#include "presets.h"
 #include "window_host.h"
 
 #include <algorithm>
@@ -18,8 +19,8 @@ using Operation = void (*)(WindowHost &window, std::string_view control);
 struct EventBinding
 {
     std::string_view control; // empty: the main window itself
-    Event event;
-    Operation operation;
+    Event event = Event::Created;
+    Operation operation = nullptr;
     bool starts_program = false; // what it does needs another program started
 };
 
@@ -45,29 +46,24 @@ void run_hover_check(WindowHost &window, std::string_view)
     hover_check(window);
 }
 
-// Every event the program handles; no other event has an operation.
-constexpr std::array<EventBinding, 20> bindings = {{
+// Every event the program handles; no other event has an operation. A click on each
+// preset's button runs its preset: those rows are the preset table's.
+constexpr EventBinding fixed_bindings[] = {
     {"", Event::Created, run_build_link_bar},
-    {"按钮1", Event::Clicked, run_preset},
-    {"按钮2", Event::Clicked, run_preset},
-    {"按钮3", Event::Clicked, run_preset},
-    {"按钮4", Event::Clicked, run_preset},
-    {"按钮5", Event::Clicked, run_preset},
-    {"按钮6", Event::Clicked, run_preset},
-    {"按钮7", Event::Clicked, run_preset},
-    {"按钮8", Event::Clicked, run_preset},
-    {"按钮9", Event::Clicked, run_preset},
-    {"按钮11", Event::Clicked, run_preset},
-    {"按钮12", Event::Clicked, run_preset},
-    {"按钮13", Event::Clicked, run_preset},
-    {"按钮14", Event::Clicked, run_preset},
-    {"按钮15", Event::Clicked, run_preset},
-    {"按钮16", Event::Clicked, run_preset},
     {calculator_button, Event::Clicked, launch_calculator, true},
     {"图片框1", Event::LeftPress, open_banner_page},
     {"时钟1", Event::Tick, run_scroll_step},
     {"时钟2", Event::Tick, run_hover_check},
-}};
+};
+constexpr auto bindings = [] {
+    std::array<EventBinding, std::size(fixed_bindings) + board_preset_table.size()> all{};
+    std::size_t i = 0;
+    for (const EventBinding &b : fixed_bindings)
+        all[i++] = b;
+    for (const BoardPreset &preset : board_preset_table)
+        all[i++] = {preset.button, Event::Clicked, run_preset};
+    return all;
+}();
 
 static_assert(std::all_of(std::begin(bindings), std::end(bindings),
                           [](const EventBinding &b) { return b.operation; }),

@@ -206,7 +206,7 @@ static_assert(
     "a control stands in the tab order once");
 
 // Banner, inputs, presets, results, notes, link bar: the order a quote is made in on a phone.
-constexpr std::array<HandRow, 34> hand_rows = {{
+constexpr HandRow rows_before_presets[] = {
     {{"图片框1"}},
     {{"分组框2"}},
     {{"标签21"}},
@@ -221,11 +221,8 @@ constexpr std::array<HandRow, 34> hand_rows = {{
     {{"标签31", "标签30"}},
     {{"标签25", "报价", "标签26"}},
     {{"标签17"}},
-    {{"按钮14", "按钮15", "按钮16"}},
-    {{"按钮11", "按钮12", "按钮13"}},
-    {{"按钮1", "按钮3", "按钮2"}},
-    {{"按钮4", "按钮5", "按钮6"}},
-    {{"按钮7", "按钮8", "按钮9"}},
+};
+constexpr HandRow rows_after_presets[] = {
     {{"分组框1"}},
     {{"标签5", "板长"}},
     {{"标签6", "板高"}},
@@ -241,7 +238,25 @@ constexpr std::array<HandRow, 34> hand_rows = {{
     {{"标签29"}},
     {{"简单超文本框2"}},
     {{"简单超文本框1"}},
-}};
+};
+// The presets in the window's own rows of three, in the same order: a seller finds each
+// where the desktop shows it.
+constexpr std::size_t preset_rows = std::size(preset_places) / 3;
+static_assert(std::size(preset_places) % 3 == 0);
+constexpr auto hand_rows = [] {
+    std::array<HandRow,
+               std::size(rows_before_presets) + preset_rows + std::size(rows_after_presets)>
+        all{};
+    std::size_t i = 0;
+    for (const HandRow &row : rows_before_presets)
+        all[i++] = row;
+    for (std::size_t r = 0; r < preset_rows; ++r)
+        all[i++] = {{preset_places[3 * r].button, preset_places[3 * r + 1].button,
+                     preset_places[3 * r + 2].button}};
+    for (const HandRow &row : rows_after_presets)
+        all[i++] = row;
+    return all;
+}();
 static_assert(std::all_of(std::begin(hand_rows), std::end(hand_rows), [](const HandRow &row) {
     return row.controls[0]
            && std::all_of(std::begin(row.controls), std::end(row.controls),
