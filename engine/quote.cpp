@@ -15,7 +15,6 @@ namespace {
 // Longer than any quote's link: the inputs of 24 characters and a preset, named, and a
 // header whose texts are all as long as they may be, each byte encoded.
 constexpr std::size_t longest_link = 2400;
-constexpr std::size_t longest_value = 24;
 
 bool is_digit(char c)
 {
@@ -26,7 +25,7 @@ bool is_digit(char c)
 // keypad types alike.
 bool plain_number(std::string_view text)
 {
-    if (text.empty() || text.size() > longest_value)
+    if (text.empty() || text.size() > longest_input_text)
         return false;
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);

@@ -44,6 +44,9 @@ struct QuoteLink
     QuoteHeader header;
 };
 
+// The longest input text a link carries or a device keeps: no typed price is longer.
+inline constexpr std::size_t longest_input_text = 24;
+
 // The link's text for a held estimate under `header`, for `audience`: the customer's link
 // leaves out every input the customer may not see; the seller's own record of the quote
 // keeps them. An input left empty is left out.

@@ -128,6 +128,27 @@ bool is_date(std::string_view text)
     return d <= days[m - 1];
 }
 
+std::string date_text(int year, int month, int day)
+{
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        return {};
+    std::string text = "0000-00-00";
+    // Each part's digits, last first, up to the place where it ends.
+    const auto put = [&](std::size_t end, std::size_t width, int value) {
+        for (std::size_t i = 1; i <= width; ++i, value /= 10)
+            text[end - i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, 4, year);
+    put(7, 2, month);
+    put(10, 2, day);
+    return is_date(text) ? text : std::string();
+}
+
+std::string quote_picture_file(std::string_view number_or_date)
+{
+    return "报价-" + std::string(number_or_date) + ".png";
+}
+
 std::string add_days(std::string_view date, int days)
 {
     if (!is_date(date) || days < 0 || days > most_valid_days)

@@ -53,6 +53,22 @@ inline constexpr int most_valid_days = 365;
 // YYYY-MM-DD, a day that exists.
 bool is_date(std::string_view text);
 
+// A day as a quote writes it, YYYY-MM-DD; empty when there is no such day (or the year has
+// other than four digits).
+std::string date_text(int year, int month, int day);
+
+// The name a quote's picture is saved under: its number, else its date.
+std::string quote_picture_file(std::string_view number_or_date);
+
+// The longest text of the seller's header that is kept on the device.
+constexpr std::size_t longest_header_text()
+{
+    std::size_t most = 0;
+    for (const HeaderTextPart &part : header_text_parts)
+        most = part.most_characters > most ? part.most_characters : most;
+    return most;
+}
+
 // The date `days` after `date`; empty when `date` is not one or `days` is out of 0 to 365.
 std::string add_days(std::string_view date, int days);
 

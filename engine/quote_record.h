@@ -32,6 +32,7 @@ std::vector<std::string> merge_quote_records(std::span<const std::string> kept,
 // and a last line with their count and a checksum of them, so that a file cut short or
 // changed is known as such: "end=2&check=5f1e0c3a".
 inline constexpr std::string_view backup_heading = "Parvelo 报价记录 1";
+inline constexpr std::string_view backup_file_name = "报价备份.txt";
 std::string write_quote_backup(std::span<const std::string> records);
 
 // A backup read back: its quotes, or why none of them is taken (a file of something else, one
@@ -49,5 +50,6 @@ BackupRead read_quote_backup(std::string_view file);
 // byte order mark, CRLF lines, a heading row, then a row a quote of what its customer saw.
 // A text a spreadsheet would take for a formula is written as text.
 std::string quotes_csv(std::span<const std::string> records);
+inline constexpr std::string_view quotes_csv_file_name = "报价记录.csv";
 
 } // namespace parvelo

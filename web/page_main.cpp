@@ -180,6 +180,18 @@ EMSCRIPTEN_KEEPALIVE void parvelo_link_bar_in_sight(int in_sight)
         link_bar_in_sight(*window, in_sight != 0);
 }
 
+// A day as quotes write it, from the phone's calendar: YYYY-MM-DD.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_date(int year, int month, int day)
+{
+    return answered(date_text(year, month, day));
+}
+
+// The name a quote's picture is saved and sent under.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_picture_file(const char *number_or_date)
+{
+    return answered(quote_picture_file(number_or_date));
+}
+
 // Whether there is a quote to hand over: "none" before any preset, "stale" once an input
 // reads otherwise than its estimate read it, else "current".
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()

@@ -1,6 +1,6 @@
 #include "page_markup.h"
-#include "arrangement.h"
 
+#include "arrangement.h"
 #include "events.h"
 #include "field_table.h"
 #include "layout.h"

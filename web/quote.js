@@ -7,8 +7,6 @@ import { quoteRecords } from './records.js';
 const store = 'parvelo-prices';
 const sellerStore = 'parvelo-seller'; // the seller's own header, typed once
 const numberStore = 'parvelo-numbers'; // the last quote number given, and its day
-const longestPrice = 24; // no typed price is longer
-const longestHeader = 100; // nor a text of the seller's header
 const sellerParts = ['company', 'contact', 'phone', 'days', 'tax'];
 
 // `core.text(entry, ...args)` calls the core for a text; `fields` reads and writes the
@@ -46,10 +44,11 @@ export function quoteTools(page, core, fields) {
     }
   }
   const rememberPrices = () => remember(store, prices, fields.read);
-  const restorePrices = () => restore(store, prices, fields.write, longestPrice);
+  // What is read back is no longer than the core lets a price or a header's text be.
+  const restorePrices = () => restore(store, prices, fields.write, page.kept.price);
   const rememberSeller = () => remember(sellerStore, sellerParts, (part) => $(`q-${part}`).value);
   const restoreSeller = () =>
-    restore(sellerStore, sellerParts, (part, text) => ($(`q-${part}`).value = text), longestHeader);
+    restore(sellerStore, sellerParts, (part, text) => ($(`q-${part}`).value = text), page.kept.header);
   function forgetPrices(event) {
     try {
       localStorage.removeItem(store);
@@ -59,9 +58,10 @@ export function quoteTools(page, core, fields) {
     say(event.currentTarget, texts.forgotten);
   }
 
+  // The phone's own day, written as the core writes dates.
   function today() {
     const d = new Date();
-    return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+    return core.text('parvelo_date', d.getFullYear(), d.getMonth() + 1, d.getDate());
   }
 
   // A quote handed over gets the day's next number, once; a new estimate is a new quote.
@@ -216,7 +216,7 @@ export function quoteTools(page, core, fields) {
     picture = URL.createObjectURL(blob);
     $('quote-picture').src = picture;
     $('quote-picture').style.setProperty('--aspect', String(aspect));
-    file = new File([blob], `报价-${number || today()}.png`, { type: 'image/png' });
+    file = new File([blob], core.text('parvelo_picture_file', number || today()), { type: 'image/png' });
   }
 
   async function share(event) {

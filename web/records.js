@@ -118,10 +118,10 @@ export function quoteRecords(page, core, showDialog, opened) {
     $('records-close').addEventListener('click', () => $('records-dialog').close());
     // The table's byte order mark, which WPS and Excel read its Chinese by, is the core's;
     // the decoder that hands its text over drops it, so it is put back.
-    $('export-csv').addEventListener('click', () => download('报价记录.csv',
+    $('export-csv').addEventListener('click', () => download(page.files.table,
       `\uFEFF${core.text('parvelo_records_csv', kept.join('\n')).replace(/^\uFEFF/, '')}`, 'text/csv;charset=utf-8'));
     $('export-backup').addEventListener('click', () =>
-      download('报价备份.txt', core.text('parvelo_records_backup', kept.join('\n')), 'text/plain;charset=utf-8'));
+      download(page.files.backup, core.text('parvelo_records_backup', kept.join('\n')), 'text/plain;charset=utf-8'));
     $('import-file').addEventListener('change', importFile);
   }
 

@@ -47,6 +47,33 @@ TEST(QuoteDates, ValidUntilAndNumbers)
     EXPECT_EQ(quote_number("2026-12-32", 1), "");
 }
 
+TEST(QuoteDates, WrittenFromTheDaysParts)
+{
+    struct Case
+    {
+        int year, month, day;
+        const char *text;
+    };
+    const Case cases[] = {
+        {2026, 12, 14, "2026-12-14"},
+        {2026, 1, 5, "2026-01-05"},
+        {2028, 2, 29, "2028-02-29"},
+        {2026, 2, 29, ""},
+        {2026, 4, 31, ""},
+        {2026, 0, 1, ""},
+        {2026, 13, 1, ""},
+        {999, 1, 1, ""},
+        {10000, 1, 1, ""},
+        {1000, 1, 1, "1000-01-01"},
+        {9999, 12, 31, "9999-12-31"},
+        {2026, 12, -1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "/" << c.month << "/" << c.day);
+        EXPECT_EQ(date_text(c.year, c.month, c.day), c.text);
+    }
+}
+
 TEST(LinkText, DecodedToTextOrRefusedWhole)
 {
     struct Case

@@ -958,6 +958,13 @@ describe('handing the quote over', () => {
             (window.__files[blob.type.split(';')[0]] = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes)));
           return make(blob);
         };
+        // The names they are saved under.
+        window.__names = [];
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () {
+          if (this.download) window.__names.push(this.download);
+          return click.call(this);
+        };
       };
       const listed = (page) => page.$$eval('#records-list li p', (all) => all.map((p) => p.textContent));
       try {
@@ -993,6 +1000,7 @@ describe('handing the quote over', () => {
         await again.click('#export-csv');
         await again.waitForFunction(() => window.__files['text/plain'] && window.__files['text/csv']);
         const saved = await again.evaluate(() => window.__files);
+        assert.deepEqual(await again.evaluate(() => window.__names), ['报价备份.txt', '报价记录.csv']);
         assert.match(saved['text/csv'], /^\uFEFF报价编号,/);
         assert.ok(saved['text/csv'].includes(`${number}-002,${date},`), saved['text/csv']);
         await holdsNoSellerFigure(again, 'the table', saved['text/csv']);

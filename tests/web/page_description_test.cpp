@@ -48,7 +48,9 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"("fields":[{"key":"长","label":"屏长","unit":"米","kind":"input","price":false},)",
              R"({"key":"报价","label":"整屏报价","unit":"元/平方米","kind":"input","price":true},)",
              R"({"key":"总价","label":"工程总价","unit":"元","kind":"result","price":false}],)"
-             R"("headline":["成本","总价"],"texts":{"copied":"已复制，可粘贴到聊天中",)",
+             R"("headline":["成本","总价"],"kept":{"price":24,"header":100},)"
+             R"("files":{"table":"报价记录.csv","backup":"报价备份.txt"},)"
+             R"("texts":{"copied":"已复制，可粘贴到聊天中",)",
              R"("forgotten":"已清除记在本机的价格"}})",
          }) {
         SCOPED_TRACE(part);
