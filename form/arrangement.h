@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capabilities.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,13 @@ inline constexpr int window_arrangement_min_width = 920;
 // exactly where the other is false.
 std::string window_screen_query();
 std::string hand_screen_query();
+
+// After a preset's estimate: where its figures stand out of sight below the presets (the
+// hand's column), they are brought into sight.
+constexpr bool brings_figures_into_sight(const Capabilities &can)
+{
+    return can.hand_layout;
+}
 
 // The edit boxes typed in, in the hand's order, top to bottom: Enter in one goes on to the
 // next, and leaves the last.

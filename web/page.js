@@ -32,6 +32,7 @@ async function breathe() {
 const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
 const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space', 37: 'Left', 38: 'Up', 39: 'Right', 40: 'Down' };
 const pressIt = 2; // the core's answer to a key that presses the focused control
+const figuresIntoSight = 2; // the core's answer to a click whose preset's figures it brings into sight
 
 // The key by what it means: its name, else its place on the keyboard, else its code.
 function keyName(event) {
@@ -305,11 +306,12 @@ function press(name) {
     pending = name;
     return;
   }
-  if (!call('parvelo_click', name)) return;
+  const applied = call('parvelo_click', name);
+  if (!applied) return;
   tools.clicked();
   // Brought into sight with the next frame, which lays the page out anyway: scrolling now
   // would lay it out once more, within the tap.
-  if (document.body.classList.contains('hand'))
+  if (applied === figuresIntoSight)
     requestAnimationFrame(() => $('summary').scrollIntoView({ block: 'nearest' }));
 }
 

@@ -1,5 +1,6 @@
 // What the page's script calls: one entry per kind of input, each handed to the core's
 // rules as the desktop front-ends hand theirs.
+#include "arrangement.h"
 #include "events.h"
 #include "input.h"
 #include "link_bar.h"
@@ -101,10 +102,13 @@ EMSCRIPTEN_KEEPALIVE void parvelo_show()
         show_main_window(*window, now());
 }
 
-// True when the click applied a preset, whose estimate is now the quote held.
+// 0 when the click applied no preset; 1 when it did, its estimate now the quote held; 2 when
+// the figures it made are also to be brought into sight.
 EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 {
-    return window && desk.click(*window, control) ? 1 : 0;
+    if (!window || !desk.click(*window, control))
+        return 0;
+    return brings_figures_into_sight(now()) ? 2 : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
