@@ -44,8 +44,11 @@ export function quoteTools(page, core, fields) {
     }
   }
   const rememberPrices = () => remember(store, prices, fields.read);
-  // What is read back is no longer than the core lets a price or a header's text be.
-  const restorePrices = () => restore(store, prices, fields.write, page.kept.price);
+  // What is read back is no longer than the core lets a price or a header's text be. A price
+  // typed before the program started is the seller's latest word: it stays.
+  const restorePrices = () => restore(store, prices, (key, text) => {
+    if (fields.read(key) === '') fields.write(key, text);
+  }, page.kept.price);
   const rememberSeller = () => remember(sellerStore, sellerParts, (part) => $(`q-${part}`).value);
   const restoreSeller = () =>
     restore(sellerStore, sellerParts, (part, text) => ($(`q-${part}`).value = text), page.kept.header);

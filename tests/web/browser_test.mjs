@@ -1048,8 +1048,14 @@ describe('handing the quote over', () => {
     }
   });
 
-  test('a preset tapped before the program has started is answered once it has', limit, async () => {
-    const page = await browser.newPage();
+  test('a preset tapped before the program has started is answered once it has, on what was typed',
+    limit, async () => {
+    // A price kept on this phone from before: what is typed by the start is not replaced.
+    const fresh = await browser.createBrowserContext();
+    const seller = await openPage(phone, { within: fresh });
+    await quoted(seller, { ...example.inputs, 报价: '5' });
+    await seller.close();
+    const page = await fresh.newPage();
     try {
       await page.evaluateOnNewDocument(holdProgram);
       await page.setViewport(phone);
@@ -1064,7 +1070,7 @@ describe('handing the quote over', () => {
       await page.evaluate(() => window.__release());
       await page.waitForFunction(() => document.getElementById('c-总价').value === '29280');
     } finally {
-      await page.close();
+      await fresh.close();
     }
   });
 
