@@ -8,11 +8,14 @@
 
 namespace parvelo {
 
-void prepare_main_window(WindowHost &window)
+void prepare_main_window(WindowHost &window, const Capabilities &can)
 {
-    for (const ControlRow &row : window_layout())
+    for (const ControlRow &row : window_layout()) {
+        if (!shows_control(row.name, can))
+            window.show_control(row.name, false);
         if (row.kind == Kind::Picture)
             window.set_picture(row.name, banner_jpeg());
+    }
     raise_event(window, {}, Event::Created);
 }
 

@@ -7,9 +7,10 @@ namespace parvelo {
 class WindowHost;
 
 // Start-up, once the front-end has made one native control for each row of the layout
-// table, the window still hidden: the core fills in the banner's picture, then raises
-// the created event, which builds the link bar and starts both timers.
-void prepare_main_window(WindowHost &window);
+// table, the window still hidden: the core hides what the front-end can't serve (as `can`
+// says), fills in the banner's picture, then raises the created event, which builds the
+// link bar and starts both timers.
+void prepare_main_window(WindowHost &window, const Capabilities &can = desktop_capabilities);
 
 // Then: the window centred on the screen (where the front-end places its window), shown,
 // and the focus on the first control of the tab order that can take it.

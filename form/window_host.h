@@ -37,6 +37,9 @@ public:
     // (decode_jpeg, of parvelo_jpeg), a browser itself.
     virtual void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) = 0;
 
+    // A control shown or hidden: asked where the front-end can't serve what it is for.
+    virtual void show_control(std::string_view control, bool shown) = 0;
+
     // The control that has the keyboard focus; empty when none of ours has it.
     virtual std::string focused_control() const = 0;
     // Whether a control is shown and enabled at this moment.

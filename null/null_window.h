@@ -53,6 +53,13 @@ public:
         pictures.insert_or_assign(std::string(picture),
                                   std::vector<unsigned char>(jpeg.begin(), jpeg.end()));
     }
+    void show_control(std::string_view control, bool shown) override
+    {
+        if (shown)
+            hidden.erase(std::string(control));
+        else
+            hidden.insert(std::string(control));
+    }
     std::string focused_control() const override { return focus; }
     bool can_take_focus(std::string_view control) const override
     {
@@ -74,6 +81,7 @@ public:
     std::string focus;
     std::string selected;              // the control focused with its whole text selected
     std::set<std::string> unfocusable; // hidden or disabled at the moment
+    std::set<std::string> hidden;      // the controls the core has hidden
     std::set<std::string> around;      // the front-end's own controls around the window
 };
 

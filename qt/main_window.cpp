@@ -176,8 +176,6 @@ MainWindow::MainWindow(Platform &platform, WindowMove mover)
             if (const std::string said = accessible_name(row); !said.empty())
                 w->setAccessibleName(text_of(said));
             w->installEventFilter(this);
-            if (!shows_control(row.name, desktop_capabilities))
-                w->hide();
             controls.insert(w->objectName(), w);
         }
     }
@@ -361,6 +359,12 @@ void MainWindow::window_action(WindowAction action)
         move_by_system(window()->windowHandle());
         break;
     }
+}
+
+void MainWindow::show_control(std::string_view control, bool shown)
+{
+    if (QWidget *w = find(control))
+        w->setVisible(shown);
 }
 
 void MainWindow::focus_control(std::string_view control, bool select_text)

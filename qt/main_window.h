@@ -59,6 +59,7 @@ public:
     void set_picture(std::string_view picture, std::span<const unsigned char> jpeg) override;
     std::string focused_control() const override;
     bool can_take_focus(std::string_view control) const override;
+    void show_control(std::string_view control, bool shown) override;
     void focus_control(std::string_view control, bool select_text) override;
 
 protected:

@@ -161,6 +161,10 @@ const host = {
   // starts: a field the user is typing in by then keeps the focus. The focus the window
   // starts with is given with the first frame: focusing lays the page out, which the frame
   // does anyway, and which would otherwise come before the first estimate.
+  showControl(name, shown) {
+    const e = elements.get(name);
+    if (e) e.hidden = !shown;
+  },
   focus(name, selectText) {
     if (shown) {
       startFocus = null;

@@ -21,6 +21,9 @@ EM_JS(void, page_write, (const char *name, const char *text), {
 });
 EM_JS(void, page_bar_area, (int *area), { HEAP32.set(Module.page.barArea(), area >> 2); });
 EM_JS(int, page_desktop, (), { return Module.page.desktop() ? 1 : 0; });
+EM_JS(void, page_show_control, (const char *name, int shown), {
+    Module.page.showControl(UTF8ToString(name), shown !== 0);
+});
 EM_JS(void, page_place, (const char *name, int left, int top, int width, int height), {
     Module.page.place(UTF8ToString(name), left, top, width, height);
 });
@@ -177,6 +180,11 @@ void PageHost::window_action(WindowAction action)
 void PageHost::set_picture(std::string_view picture, std::span<const unsigned char> jpeg)
 {
     page_set_picture(std::string(picture).c_str(), jpeg.data(), static_cast<int>(jpeg.size()));
+}
+
+void PageHost::show_control(std::string_view control, bool shown)
+{
+    page_show_control(std::string(control).c_str(), shown ? 1 : 0);
 }
 
 bool PageHost::hand_layout() const

@@ -43,6 +43,7 @@ public:
     bool can_take_focus(std::string_view control) const override;
     // Whether the page shows the hand's column now, rather than the desktop window.
     bool hand_layout() const;
+    void show_control(std::string_view control, bool shown) override;
     void focus_control(std::string_view control, bool select_text) override;
 
     // QuoteHost

@@ -92,7 +92,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void parvelo_prepare()
 {
     window = std::make_unique<PageHost>();
-    prepare_main_window(*window);
+    prepare_main_window(*window, now());
 }
 
 // The window shown and the first control focused.

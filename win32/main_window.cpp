@@ -226,8 +226,6 @@ void MainWindow::create_control(const ControlRow &row)
         else if (const std::string name = accessible_name(row); !name.empty())
             annotate(made, widen(name), false);
     }
-    if (!shows_control(row.name, desktop_capabilities))
-        ShowWindow(made, SW_HIDE);
     // Later rows draw above earlier ones.
     SetWindowPos(made, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     controls.emplace(row.name, made);
@@ -430,6 +428,12 @@ bool MainWindow::can_take_focus(std::string_view name) const
             return false;
     }
     return control(name) != nullptr;
+}
+
+void MainWindow::show_control(std::string_view name, bool shown)
+{
+    if (const HWND w = control(name))
+        ShowWindow(w, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void MainWindow::focus_control(std::string_view name, bool select_text)

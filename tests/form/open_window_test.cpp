@@ -1,4 +1,5 @@
 #include "assets.h"
+#include "events.h"
 #include "null_window.h"
 #include "open_window.h"
 
@@ -16,12 +17,20 @@ TEST(OpenWindow, PreparedHiddenWithTheBannerAndTheLinkBar)
     ASSERT_EQ(window.pictures.count("图片框1"), 1u);
     const auto banner = banner_jpeg();
     EXPECT_EQ(window.pictures["图片框1"], std::vector<unsigned char>(banner.begin(), banner.end()));
+    EXPECT_TRUE(window.hidden.empty());
     // The created event ran once: the bar is placed and filled, the timers started.
     EXPECT_EQ(window.bar().left, 910);
     EXPECT_FALSE(window.bar_content().empty());
     const std::vector<std::pair<std::string, int>> started = {{"时钟1", 180}, {"时钟2", 180}};
     EXPECT_EQ(window.periods, started);
     EXPECT_EQ(window.focus, "");
+}
+
+TEST(OpenWindow, WhatTheFrontEndCannotServeIsHidden)
+{
+    fakes::FakeWindow window;
+    prepare_main_window(window, {.starts_programs = false});
+    EXPECT_EQ(window.hidden, std::set<std::string>{calculator_button});
 }
 
 TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
