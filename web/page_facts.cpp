@@ -6,6 +6,7 @@
 //                                    own texts, the quote's controls and its words, and the
 //                                    printable ASCII anyone may type
 //   parvelo_page_facts description   the window's description, for the page's script
+//   parvelo_page_facts title         the window's title, as the text of an HTML element
 //   parvelo_page_facts style         each control's place, colour and font
 //   parvelo_page_facts markup        the window's elements, as the page first paints them
 #include "capital.h"
@@ -63,12 +64,14 @@ int main(int argc, char **argv)
             out += c;
     } else if (what == "description") {
         out = page_description();
+    } else if (what == "title") {
+        out = html_text(window_title);
     } else if (what == "style") {
         out = page_markup().style;
     } else if (what == "markup") {
         out = page_markup().body;
     } else {
-        std::fputs("usage: parvelo_page_facts texts|description|style|markup\n", stderr);
+        std::fputs("usage: parvelo_page_facts texts|description|title|style|markup\n", stderr);
         return 2;
     }
     // Under node the runtime hands the output on a line at a time: a last line left

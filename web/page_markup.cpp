@@ -352,6 +352,25 @@ std::string desktop_only()
 
 } // namespace
 
+std::string css_string(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || c == '<' || byte < 0x20 || byte == 0x7f) {
+            constexpr char hex[] = "0123456789abcdef";
+            out += '\\';
+            if (byte >= 0x10)
+                out += hex[byte >> 4];
+            out += hex[byte & 15];
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
 std::string html_text(std::string_view text)
 {
     std::string out;
@@ -415,11 +434,11 @@ PageMarkup page_markup()
             continue;
         const Rect at = client_rect(row);
         const int pixels = font_of(row.font).pixels;
-        out.style += "[data-control=\"" + std::string(row.name) + "\"]{--colour:"
-                     + colour(row.colour) + ";--font-size:" + number(pixels) + "px;--font-rem:calc("
-                     + number(pixels) + "rem / 16);--left:" + number(at.left)
-                     + "px;--top:" + number(at.top) + "px;--width:" + number(at.width)
-                     + "px;--height:" + number(at.height) + "px;--z:" + number(z) + '}';
+        out.style += "[data-control=" + css_string(row.name) + "]{--colour:" + colour(row.colour)
+                     + ";--font-size:" + number(pixels) + "px;--font-rem:calc(" + number(pixels)
+                     + "rem / 16);--left:" + number(at.left) + "px;--top:" + number(at.top)
+                     + "px;--width:" + number(at.width) + "px;--height:" + number(at.height)
+                     + "px;--z:" + number(z) + '}';
     }
     out.body = received_quote() + "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()

@@ -24,4 +24,8 @@ std::string hypertext_markup(const HyperDocument &document);
 // `text` escaped for an element's text or an attribute's quoted value.
 std::string html_text(std::string_view text);
 
+// `text` as a CSS string, quotes included, for a style element: a quote, a backslash, a line
+// break or any control character, and '<' (which could end the element), by its code.
+std::string css_string(std::string_view text);
+
 } // namespace parvelo

@@ -100,6 +100,25 @@ TEST(HtmlText, EscapesWhatMarkupReadsAndKeepsUtf8)
     }
 }
 
+TEST(CssString, QuotedWithWhatCouldEndItByItsCode)
+{
+    struct Case
+    {
+        const char *text, *css;
+    };
+    const Case cases[] = {
+        {"", R"("")"},
+        {"按钮10", R"("按钮10")"},
+        {R"(a"b\c)", R"("a\22 b\5c c")"},
+        {"</style>", R"("\3c /style>")"},
+        {"a\nb\x01", R"("a\a b\1 ")"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(css_string(c.text), c.css);
+    }
+}
+
 TEST(HypertextMarkup, LinesRunsAndWhichLinksOpen)
 {
     struct Case
