@@ -1,18 +1,35 @@
-// The page as one file: a first visit on a slow network waits for one answer, not for a
-// second round of requests. Into the page go its style sheet, its scripts as one script
-// and the program's code as base64, which the script compiles; the font, the icons and the
-// manifest stay files of their own, none needed for an estimate.
-//   node inline_page.mjs <page> <description.json> <out> <page.css> <parvelo.js> <parvelo.wasm>
-//                        <module.js>…
+// The page as one file, written in one step from its template and what the core wrote for it
+// (its description, title, elements and their style): a first visit on a slow network waits
+// for one answer, not for a second round of requests. Into the page go its style sheet, its
+// scripts as one script and the program's code as base64, which the script compiles; the
+// font, the icons and the manifest stay files of their own, none needed for an estimate.
+// Every placeholder is {{name}}, filled once, each text checked for where it goes; then the
+// policy is written for the page as it is.
+//   node inline_page.mjs <index.html.in> <out> --description=… --title=… --style=…
+//        --markup=… --css=page.css --loader=parvelo.js --wasm=parvelo.wasm <module.js>…
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
 import { pinInlineScripts } from './pin_scripts.mjs';
 
-// `text` with `from` replaced by `to`, where it must occur exactly once.
-function once(text, from, to, what) {
-  const parts = text.split(from);
-  if (parts.length !== 2) throw new Error(`${what}: "${from}" found ${parts.length - 1} times`);
-  return parts.join(to);
+// `text` with each {{name}} of `values` filled in one pass, each exactly once; what is put
+// in is not read again.
+function fill(text, values, what) {
+  const used = new Map(Object.keys(values).map((name) => [name, 0]));
+  const out = text.replace(/\{\{([a-z.-]+)\}\}/g, (placeholder, name) => {
+    if (!used.has(name)) throw new Error(`${what}: nothing for ${placeholder}`);
+    used.set(name, used.get(name) + 1);
+    return values[name];
+  });
+  for (const [name, count] of used)
+    if (count !== 1) throw new Error(`${what}: {{${name}}} found ${count} times`);
+  return out;
+}
+
+// Nothing inside an element may end it early, nor start an HTML comment.
+function inside(element, text, what) {
+  if (new RegExp(`</${element}|<!--`, 'i').test(text)) throw new Error(`${what} holds text that ends its element`);
+  return text;
 }
 
 // The scripts in the order they use each other, the modules' imports and exports dropped:
@@ -30,37 +47,47 @@ function bundle({ loader, modules }) {
     '})();',
   ].join('\n');
   if (/^\s*(import|export)\b|import\.meta/m.test(code)) throw new Error('the bundle still imports or exports');
-  // Inside the element nothing may end it early, nor start an HTML comment.
-  if (/<\/script|<!--/i.test(code)) throw new Error('the scripts hold text that ends their element');
-  return code;
+  return inside('script', code, 'the scripts');
 }
 
 // Which arrangement a screen gets is the core's: its media queries go where the style sheet
-// and the font's preload ask for them, in an attribute and in a rule, where they must hold
-// nothing but a query's own characters.
-function withScreens(text, description, names, what) {
-  for (const name of names) {
-    const query = description[name.replace(/-(.)/g, (_, c) => c.toUpperCase())];
-    if (!/^[a-z0-9 :().,-]+$/.test(query ?? '')) throw new Error(`${what}: no query for ${name}`);
-    text = once(text, `{{${name}}}`, query, what);
-  }
-  return text;
+// and the font's preload ask for them, where they must hold nothing but a query's own
+// characters.
+function screens(description) {
+  const query = (name) => {
+    if (!/^[a-z0-9 :().,-]+$/.test(description[name] ?? '')) throw new Error(`no query ${name}`);
+    return description[name];
+  };
+  return { 'window-screen': query('windowScreen'), 'hand-screen': query('handScreen') };
 }
 
-function inlinePage(html, { description, css, loader, wasm, modules }) {
-  css = withScreens(css, description, ['window-screen', 'hand-screen'], 'the style sheet');
-  html = withScreens(html, description, ['window-screen'], 'the page');
-  if (/<\/style/i.test(css)) throw new Error('the style sheet holds text that ends its element');
-  html = once(html, '{{page.css}}', css, 'the page');
-  html = once(html, '{{parvelo.wasm}}', Buffer.from(wasm).toString('base64'), 'the page');
-  html = once(html, '{{page.js}}', bundle({ loader, modules }), 'the page');
+export function writePage(template, { description, title, style, markup, css, loader, wasm, modules }) {
+  const { 'window-screen': windowScreen, ...others } = screens(JSON.parse(description));
+  const html = fill(template, {
+    policy: '',
+    title: inside('title', title.trim(), 'the title'),
+    'window-screen': windowScreen,
+    'page.css': inside('style', fill(css, { 'window-screen': windowScreen, ...others }, 'page.css'), 'the style sheet'),
+    style: inside('style', style.trim(), 'the window\'s style'),
+    markup: markup.trim(),
+    description: inside('script', description, 'the description'),
+    'parvelo.wasm': Buffer.from(wasm).toString('base64'),
+    'page.js': bundle({ loader, modules }),
+  }, 'the page');
   return pinInlineScripts(html);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [input, description, output, css, loader, wasm, ...modules] = process.argv.slice(2);
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: Object.fromEntries(['description', 'title', 'style', 'markup', 'css', 'loader', 'wasm']
+      .map((name) => [name, { type: 'string' }])),
+  });
+  const [template, output, ...modules] = positionals;
   const text = (file) => readFileSync(file, 'utf8');
-  writeFileSync(output, inlinePage(text(input), {
-    description: JSON.parse(text(description)), css: text(css), loader: text(loader), wasm: readFileSync(wasm), modules: modules.map(text),
+  writeFileSync(output, writePage(text(template), {
+    description: text(values.description), title: text(values.title), style: text(values.style),
+    markup: text(values.markup), css: text(values.css), loader: text(values.loader),
+    wasm: readFileSync(values.wasm), modules: modules.map(text),
   }));
 }
