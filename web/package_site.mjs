@@ -45,10 +45,11 @@ const hashedPattern = String.raw`\.[0-9a-f]{10}\.`;
 for (const [template, name] of [['nginx.conf', 'parvelo-nginx.conf'],
   ['nginx-brotli.conf', 'parvelo-nginx-brotli.conf'], ['htaccess', '.htaccess'], ['_headers', '_headers']]) {
   const text = readFileSync(join(templates, template), 'utf8')
-    .replaceAll('@CSP@', headerPolicy)
-    .replaceAll('@HASHED@', hashedPattern)
-    .replaceAll('@HASHED_RULES@', [...renamed.values()]
+    .replaceAll('{{csp}}', headerPolicy)
+    .replaceAll('{{hashed}}', hashedPattern)
+    .replaceAll('{{hashed-rules}}', [...renamed.values()]
       .map((f) => `/${f}\n  Cache-Control: public, max-age=31536000, immutable\n`).join(''));
+  if (/\{\{[a-z-]+\}\}/.test(text)) throw new Error(`${template}: a placeholder left unfilled`);
   writeFileSync(path(name), text);
 }
 console.log(`package-site: ${[...renamed.values()].join(' ')}`);

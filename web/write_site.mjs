@@ -1,13 +1,18 @@
-// The page as one file, written in one step from its template and what the core wrote for it
-// (its description, title, elements and their style): a first visit on a slow network waits
-// for one answer, not for a second round of requests. Into the page go its style sheet, its
-// scripts as one script and the program's code as base64, which the script compiles; the
-// font, the icons and the manifest stay files of their own, none needed for an estimate.
-// Every placeholder is {{name}}, filled once, each text checked for where it goes; then the
-// policy is written for the page as it is.
-//   node inline_page.mjs <index.html.in> <out> --description=… --title=… --style=…
-//        --markup=… --css=page.css --loader=parvelo.js --wasm=parvelo.wasm <module.js>…
+// The site's page and its service worker, written in one step. The page is one file, from its
+// template and what the core wrote for it (its description, title, elements and their
+// style): a first visit on a slow network waits for one answer, not for a second round of
+// requests. Into the page go its style sheet, its scripts as one script and the program's
+// code as base64, which the script compiles; the font, the icons and the manifest stay files
+// of their own, none needed for an estimate. Every placeholder is {{name}}, filled once, each
+// text checked for where it goes; then the policy is written for the page as it is. The
+// worker then names every file it keeps, under a cache name made of their contents: a new
+// build is a new cache.
+//   node write_site.mjs <site folder> --page=index.html.in --worker=sw.js.in
+//        --description=… --title=… --style=… --markup=… --css=page.css
+//        --loader=parvelo.js --wasm=parvelo.wasm <module.js>…
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { pinInlineScripts } from './pin_scripts.mjs';
@@ -77,17 +82,30 @@ export function writePage(template, { description, title, style, markup, css, lo
   return pinInlineScripts(html);
 }
 
+// What the worker keeps, the page first, which it keeps as './', the address it is visited at.
+export const keptFiles = ['index.html', 'song.woff2', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+export function writeWorker(template, site) {
+  const sha256 = (data) => createHash('sha256').update(data).digest('hex');
+  const version = sha256(keptFiles.map((file) => sha256(readFileSync(join(site, file)))).join(''));
+  return fill(template, {
+    'cache-name': `parvelo-${version.slice(0, 16)}`,
+    files: keptFiles.map((file) => (file === 'index.html' ? "'./'" : `'${file}'`)).join(', '),
+  }, 'the worker');
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const { values, positionals } = parseArgs({
     allowPositionals: true,
-    options: Object.fromEntries(['description', 'title', 'style', 'markup', 'css', 'loader', 'wasm']
-      .map((name) => [name, { type: 'string' }])),
+    options: Object.fromEntries(['page', 'worker', 'description', 'title', 'style', 'markup', 'css',
+      'loader', 'wasm'].map((name) => [name, { type: 'string' }])),
   });
-  const [template, output, ...modules] = positionals;
+  const [site, ...modules] = positionals;
   const text = (file) => readFileSync(file, 'utf8');
-  writeFileSync(output, writePage(text(template), {
+  writeFileSync(join(site, 'index.html'), writePage(text(values.page), {
     description: text(values.description), title: text(values.title), style: text(values.style),
     markup: text(values.markup), css: text(values.css), loader: text(values.loader),
     wasm: readFileSync(values.wasm), modules: modules.map(text),
   }));
+  writeFileSync(join(site, 'sw.js'), writeWorker(text(values.worker), site));
 }
