@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
+import { recordOutputs, sellerSecrets } from '../support/seller_secrets.mjs';
 import { captionsBrokenInWords, figuresBroken, inSight, resultsCut } from '../support/hand_checks.mjs';
 import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
@@ -718,9 +719,7 @@ describe('phone', () => {
 describe('handing the quote over', () => {
   const example = cases.workedExamples[0];
   // Prices no other figure shows by chance, and what the customer must never see.
-  const distinctive = { ...example.inputs, 板单价: '811.37', 控制卡: '1523.19', 电源单价: '61.73',
-    边框单价: '25.91', 其它费用: '307.77' };
-  const sellerWords = ['成本', '单元板单价', '控制卡', '电源', '边框单价', '其它', '毛利', 'board=', 'card='];
+  const { inputs: distinctive, secretsIn } = sellerSecrets(example);
   const figures = (page) => page.$$eval('#figures output', (all) => all.map((o) => o.value));
   async function quoted(page, inputs = example.inputs) {
     for (const [name, text] of Object.entries(inputs)) await typeTapped(page, name, text);
@@ -731,21 +730,8 @@ describe('handing the quote over', () => {
   const values = (page, keys) => page.evaluate((k) => k.map((key) => document.getElementById(`c-${key}`).value), keys);
   // What leaves the phone holds none of the seller's figures, names or values.
   async function holdsNoSellerFigure(page, what, output) {
-    const cost = await field(page, '成本');
-    for (const secret of [...sellerWords, cost, ...Object.values(distinctive).filter((v) => v.includes('.'))])
-      assert.ok(!decodeURIComponent(output).includes(secret), `${what} holds ${secret}: ${output}`);
+    assert.deepEqual(secretsIn(output, await field(page, '成本')), [], `${what}: ${output}`);
   }
-  // Every text drawn into a canvas, and what was handed to the clipboard, recorded.
-  const recordOutputs = () => {
-    window.__drawn = [];
-    const fill = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
-      window.__drawn.push(text);
-      return fill.call(this, text, ...rest);
-    };
-    window.__copied = null;
-    if (navigator.clipboard) navigator.clipboard.writeText = async (text) => void (window.__copied = text);
-  };
   const pictureShown = () => {
     const img = document.getElementById('quote-picture');
     return document.getElementById('quote').open && img.complete && img.naturalWidth > 0;

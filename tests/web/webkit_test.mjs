@@ -10,6 +10,7 @@ import { serveSite } from '../support/chromium.mjs';
 import { launchWebKit } from '../support/webdriver.mjs';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
 import { captionsBrokenInWords, inSight, resultsCut } from '../support/hand_checks.mjs';
+import { recordOutputs, sellerSecrets } from '../support/seller_secrets.mjs';
 
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
 const limit = { timeout: 60000 };
@@ -201,34 +202,47 @@ test('on a phone: opens at its top, a tapped preset brings cost and price in sig
     }
   });
 
-test('a quote: its link opened in another browser shows the customer\'s document, the same total; its picture; prices kept',
+test('a quote: its link, picture and text hold the customer\'s quote alone; opened in another browser, the same total; prices kept',
   limit, async () => {
     const example = cases.workedExamples[0];
+    const { inputs, secretsIn } = sellerSecrets(example);
     await openAt(360, 640);
     const other = await launchWebKit();
     try {
-      for (const [name, text] of Object.entries(example.inputs)) {
+      await page.evaluate(recordOutputs);
+      for (const [name, text] of Object.entries(inputs)) {
         await tap(name);
         await page.evaluate('document.activeElement.select()');
         await page.press(text);
       }
       await tap(example.button);
+      const cost = await field('成本');
       const link = await page.evaluate('return location.href');
       assert.match(link, /#preset=/);
-      assert.doesNotMatch(link, /board=|card=|power=|frame=|other=/);
+      assert.deepEqual(secretsIn(link, cost), [], link);
       await other.goto(link);
       await other.waitFor("return document.body.classList.contains('received')");
-      assert.match(await other.evaluate('return document.getElementById("received-document").innerText'),
-        new RegExp(`工程总价：\\s*${example.results['总价']} 元`));
+      const received = await other.evaluate('return document.getElementById("received-document").innerText');
+      assert.match(received, new RegExp(`工程总价：\\s*${example.results['总价']} 元`));
+      assert.deepEqual(secretsIn(received, cost), [], received);
       await page.evaluate('document.getElementById("summary-share").click()');
       await page.waitFor(`const i = document.getElementById('quote-picture');
         return document.getElementById('quote').open && i.complete && i.naturalWidth >= 600`);
+      const drawn = (await page.evaluate('return window.__drawn')).join('\n');
+      assert.match(drawn, new RegExp(`工程总价：${example.results['总价']} 元`));
+      assert.deepEqual(secretsIn(drawn, cost), [], drawn);
+      // Copied: to the clipboard, or, where the page may not write it, selected in the dialog.
+      await page.evaluate('document.getElementById("quote-copy").click()');
+      await page.waitFor('return window.__copied || !document.getElementById("quote-text").hidden');
+      const copied = await page.evaluate('return window.__copied ?? document.getElementById("quote-text").value');
+      assert.match(copied, new RegExp(`工程总价：${example.results['总价']} 元`));
+      assert.deepEqual(secretsIn(copied, cost), [], copied);
       await page.evaluate('document.getElementById("quote").close()');
       // A bare visit: the prices come back, the size does not.
       await page.goto(address);
       await page.waitFor("return document.body.classList.contains('open')");
       assert.deepEqual(await page.evaluate('return ["控制卡", "报价", "长"].map((k) => document.getElementById("c-" + k).value)'),
-        [example.inputs['控制卡'], example.inputs['报价'], '']);
+        [inputs['控制卡'], inputs['报价'], '']);
     } finally {
       await other.close();
       await page.setSize(1280, 800);
