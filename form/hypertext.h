@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry.h"
 #include "hypertext_content.h"
 #include "platform.h"
 #include "style_sheet.h"

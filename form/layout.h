@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "geometry.h"
 #include "version.h"
 
 #include <array>

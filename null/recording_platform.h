@@ -27,10 +27,8 @@ public:
         links.push_back(target);
         return succeed;
     }
-    std::optional<Point> cursor_position() const override { return cursor; }
 
     bool succeed = true;
-    std::optional<Point> cursor; // no pointer unless a test puts one
     int calculators = 0;
     std::vector<std::string> pages;
     std::vector<std::string> links;

@@ -14,14 +14,6 @@ EM_JS(int, browser_open_page, (const char *address), {
 EM_JS(int, browser_navigate, (const char *target), {
     return Module.browser.navigate(UTF8ToString(target)) ? 1 : 0;
 });
-// The page's pointer, or none (a touch screen, the pointer outside the page): 0 then.
-EM_JS(int, browser_pointer, (int *at), {
-    const p = Module.browser.pointer();
-    if (!p) return 0;
-    HEAP32[at >> 2] = p.x;
-    HEAP32[(at >> 2) + 1] = p.y;
-    return 1;
-});
 // clang-format on
 
 namespace parvelo {
@@ -45,14 +37,6 @@ public:
         if (scheme == "http" || scheme == "https")
             return browser_open_page(target.c_str()) != 0;
         return browser_navigate(target.c_str()) != 0;
-    }
-    // In the page's pixels: the same as the window's frame that it is compared with.
-    std::optional<Point> cursor_position() const override
-    {
-        int at[2] = {};
-        if (!browser_pointer(at))
-            return std::nullopt;
-        return Point{at[0], at[1]};
     }
 };
 

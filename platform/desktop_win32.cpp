@@ -86,14 +86,6 @@ public:
         return open_with_web_page_handler(calls, file);
     }
 
-    std::optional<Point> cursor_position() const override
-    {
-        POINT p = {};
-        if (!GetCursorPos(&p))
-            return std::nullopt; // a desktop without a pointer, or one we may not read
-        return Point{static_cast<int>(p.x), static_cast<int>(p.y)};
-    }
-
 private:
     static bool opened(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "geometry.h"
-
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace parvelo {
@@ -24,10 +21,6 @@ public:
 
     // Hands a link's target, whatever its scheme, to the desktop.
     virtual bool open_link(const std::string &target) = 0;
-
-    // The pointer position in screen pixels; none when there is no pointer to read (a touch
-    // screen, no display), or where the toolkit, not the system, is the one to ask.
-    virtual std::optional<Point> cursor_position() const { return std::nullopt; }
 };
 
 // The desktop's services (Linux and other X11 desktops, or Windows).

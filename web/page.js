@@ -161,6 +161,7 @@ const host = {
   // starts: a field the user is typing in by then keeps the focus. The focus the window
   // starts with is given with the first frame: focusing lays the page out, which the frame
   // does anyway, and which would otherwise come before the first estimate.
+  pointer: () => pointer,
   showControl(name, shown) {
     const e = elements.get(name);
     if (e) e.hidden = !shown;
@@ -198,8 +199,7 @@ function focusAtStart() {
   if (wanted && !typedIn()) focusNow(wanted.name, wanted.selectText);
 }
 
-// What the browser does for the program: it opens pages and links, and says where the
-// mouse pointer is (platform/browser.cpp).
+// What the browser does for the program: it opens pages and links (platform/browser.cpp).
 const browser = {
   openPage(address) {
     try {
@@ -218,7 +218,6 @@ const browser = {
       return false;
     }
   },
-  pointer: () => pointer,
 };
 
 const tools = quoteTools(page, { text: callText, call }, { read: host.read, write: host.write });

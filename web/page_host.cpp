@@ -21,6 +21,14 @@ EM_JS(void, page_write, (const char *name, const char *text), {
 });
 EM_JS(void, page_bar_area, (int *area), { HEAP32.set(Module.page.barArea(), area >> 2); });
 EM_JS(int, page_desktop, (), { return Module.page.desktop() ? 1 : 0; });
+// The page's pointer, or none (a touch screen, the pointer outside the page): 0 then.
+EM_JS(int, page_pointer, (int *at), {
+    const p = Module.page.pointer();
+    if (!p) return 0;
+    HEAP32[at >> 2] = p.x;
+    HEAP32[(at >> 2) + 1] = p.y;
+    return 1;
+});
 EM_JS(void, page_show_control, (const char *name, int shown), {
     Module.page.showControl(UTF8ToString(name), shown !== 0);
 });
@@ -156,9 +164,13 @@ void PageHost::set_timer_period(std::string_view timer, int milliseconds)
     }
 }
 
+// In the page's pixels: the same as the window's frame that it is compared with.
 std::optional<Point> PageHost::pointer() const
 {
-    return browser->cursor_position();
+    int at[2] = {};
+    if (!page_pointer(at))
+        return std::nullopt;
+    return Point{at[0], at[1]};
 }
 
 // The page is as wide as the browser shows it; it centres the window itself.

@@ -111,17 +111,27 @@ const MainWindow::Route MainWindow::routes[] = {
     {WM_DESTROY, &MainWindow::on_destroy},
 };
 
+std::optional<Point> system_pointer()
+{
+    POINT p = {};
+    if (!GetCursorPos(&p))
+        return std::nullopt;
+    return Point{static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
 void system_window_move(HWND window)
 {
     ReleaseCapture();
     SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, static_cast<LPARAM>(GetMessagePos()));
 }
 
-MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move, Annotate annotate)
+MainWindow::MainWindow(Platform &platform, int dpi, WindowMove move, Annotate annotate,
+                       ReadPointer pointer)
     : desktop(platform)
     , scale(dpi)
     , move_by_system(std::move(move))
     , annotate(std::move(annotate))
+    , read_pointer(std::move(pointer))
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     static const ATOM atom = [instance] {
@@ -379,7 +389,7 @@ void MainWindow::set_timer_period(std::string_view timer, int milliseconds)
 
 std::optional<Point> MainWindow::pointer() const
 {
-    const std::optional<Point> p = desktop.cursor_position();
+    const std::optional<Point> p = read_pointer();
     if (!p)
         return std::nullopt;
     return Point{unscaled(p->x, scale), unscaled(p->y, scale)};

@@ -24,13 +24,18 @@ class PictureWindow;
 using WindowMove = std::function<void(HWND window)>;
 void system_window_move(HWND window);
 
+// Where the pointer is on the screen, in device pixels; none on a desktop without one, or
+// one we may not read.
+using ReadPointer = std::function<std::optional<Point>()>;
+std::optional<Point> system_pointer();
+
 // The one window: one native window per row of the layout table, every geometry and font
 // height scaled by dpi/96. The core sees 96-dpi pixels; this class scales at the boundary.
 class MainWindow final : public WindowHost
 {
 public:
     MainWindow(Platform &platform, int dpi, WindowMove move = system_window_move,
-               Annotate annotate = system_annotations());
+               Annotate annotate = system_annotations(), ReadPointer pointer = system_pointer);
     ~MainWindow() override;
     MainWindow(const MainWindow &) = delete;
     MainWindow &operator=(const MainWindow &) = delete;
@@ -114,6 +119,7 @@ private:
     int scale;
     WindowMove move_by_system;
     Annotate annotate;
+    ReadPointer read_pointer;
     HWND window = nullptr;
     WNDPROC group_box_procedure = nullptr;
     std::map<std::string, HWND, std::less<>> controls;

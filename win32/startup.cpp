@@ -15,9 +15,10 @@ int screen_dpi()
 }
 
 std::unique_ptr<MainWindow> create_main_window(Platform &platform, int dpi, WindowMove move,
-                                               Annotate annotate)
+                                               Annotate annotate, ReadPointer pointer)
 {
-    auto window = std::make_unique<MainWindow>(platform, dpi, std::move(move), std::move(annotate));
+    auto window = std::make_unique<MainWindow>(platform, dpi, std::move(move), std::move(annotate),
+                                               std::move(pointer));
     prepare_main_window(*window);
     return window;
 }

@@ -12,7 +12,8 @@ int screen_dpi();
 // The window with all its controls, hidden, the created event already run.
 std::unique_ptr<MainWindow> create_main_window(Platform &platform, int dpi = screen_dpi(),
                                                WindowMove move = system_window_move,
-                                               Annotate annotate = system_annotations());
+                                               Annotate annotate = system_annotations(),
+                                               ReadPointer pointer = system_pointer);
 
 // The whole program: window, created event, show, message loop.
 int run_program(int show_command);

@@ -19,7 +19,7 @@ protected:
         RECT frame = {};
         GetWindowRect(window->handle(), &frame);
         const Rect bar = window->control_rect(link_bar);
-        desktop.cursor = {frame.left + 100, frame.top + bar.top + bar.height + 8}; // in the band
+        cursor = {frame.left + 100, frame.top + bar.top + bar.height + 8}; // in the band
         ASSERT_TRUE(pump_until(
             *window, [&] { return window->timer_period("时钟1") == 0; }, 5000));
         window->set_control_rect(link_bar, {0, bar.top, bar.width, bar.height});

@@ -48,8 +48,9 @@ protected:
 
 TEST_F(Win32LinkBar, BuiltBeforeTheWindowShows)
 {
-    desktop.cursor = {-10000, -10000};
-    const auto hidden = create_main_window(desktop, 96);
+    cursor = {-10000, -10000};
+    const auto hidden = create_main_window(desktop, 96, system_window_move, system_annotations(),
+                                           [this] { return cursor; });
     EXPECT_FALSE(IsWindowVisible(hidden->handle()));
     RECT client = {};
     GetClientRect(hidden->handle(), &client);
@@ -84,7 +85,7 @@ TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
     GetWindowRect(window->handle(), &frame);
     const Rect bar = window->control_rect(link_bar);
     const int band_bottom = frame.top + bar.top + 2 * bar.height;
-    desktop.cursor = {frame.left + 100, band_bottom - 8};
+    cursor = {frame.left + 100, band_bottom - 8};
     ASSERT_TRUE(pump_until(
         *window, [&] { return window->timer_period("时钟1") == 0; }, 5000));
     const int paused_at = bar_left();
@@ -93,7 +94,7 @@ TEST_F(Win32LinkBar, PausesWhileThePointerIsInTheBand)
     EXPECT_EQ(window->timer_period("时钟1"), 0);
     EXPECT_EQ(bar_left(), paused_at);
 
-    desktop.cursor = {frame.left + 100, band_bottom}; // the first row below the band
+    cursor = {frame.left + 100, band_bottom}; // the first row below the band
     ASSERT_TRUE(pump_until(
         *window, [&] { return window->timer_period("时钟1") == 180; }, 5000));
     const std::vector<int> lefts = lefts_after_moves(2);

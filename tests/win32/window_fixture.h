@@ -29,7 +29,8 @@ protected:
             desktop, dpi, [this](HWND) { ++moves; },
             [this](HWND control, const std::wstring &name, bool hidden) {
                 annotations[control] = {name, hidden};
-            });
+            },
+            [this] { return cursor; });
         show_main_window(*window);
         SetForegroundWindow(window->handle());
         ASSERT_TRUE(pump_until(
@@ -82,6 +83,7 @@ protected:
     };
 
     fakes::RecordingPlatform desktop;
+    std::optional<Point> cursor; // where the pointer is read to be: none unless a test puts one
     int moves = 0;
     std::map<HWND, Annotation> annotations; // what screen readers are told, by control
     std::unique_ptr<MainWindow> window;
