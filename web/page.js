@@ -228,11 +228,13 @@ function arrange(desktop) {
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
   call('parvelo_relayout');
-  if (shown) watchBar();
+  if (shown) requestAnimationFrame(watchBar);
 }
 
 // What the page shows of the link bar's holder, told to the core whenever it changes; the
-// core decides what runs meanwhile. The holder is another one in each layout.
+// core decides what runs meanwhile. The holder is another one in each layout, found with
+// the next frame, which lays the page out anyway: asked now, it would cost a layout of its
+// own before the first estimate.
 let barObserver = null;
 let barInView = true;
 let barSeen = true;
@@ -369,7 +371,7 @@ async function start() {
   await breathe();
   call('parvelo_show');
   shown = true;
-  watchBar();
+  requestAnimationFrame(watchBar);
   document.addEventListener('visibilitychange', tellBar);
   if (pending) press(pending);
   keepForOffline();
