@@ -2,32 +2,23 @@
 
 #include "field_table.h"
 #include "layout.h"
+#include "text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace parvelo {
 
-namespace {
-
-std::string decimal(int value)
-{
-    char digits[12];
-    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
-}
-
-} // namespace
-
 std::string window_screen_query()
 {
-    const std::string wide = "(min-width: " + decimal(window_arrangement_min_width) + "px)";
+    const std::string wide = "(min-width: " + integer_to_text(window_arrangement_min_width) + "px)";
     return wide + " and (pointer: fine), " + wide + " and (pointer: none)";
 }
 
 // A hundredth of a pixel below the window's width: a zoomed page's widths are fractional.
 std::string hand_screen_query()
 {
-    return "(max-width: " + decimal(window_arrangement_min_width - 1) + ".98px), (pointer: coarse)";
+    return "(max-width: " + integer_to_text(window_arrangement_min_width - 1)
+           + ".98px), (pointer: coarse)";
 }
 
 std::vector<std::string_view> hand_fields()

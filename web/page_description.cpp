@@ -7,8 +7,7 @@
 #include "link_bar.h"
 #include "quote_header.h"
 #include "quote_record.h"
-
-#include <charconv>
+#include "text.h"
 
 namespace parvelo {
 
@@ -52,16 +51,6 @@ std::string margin_json(const Margin &margin)
     return "{\"text\":" + json_string(margin.text)
            + ",\"below\":" + (margin.below_cost ? "true}" : "false}");
 }
-
-namespace {
-
-std::string decimal(std::size_t value)
-{
-    char digits[24];
-    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
-}
-
-} // namespace
 
 std::string page_description()
 {
@@ -109,8 +98,8 @@ std::string page_description()
     for (const std::string_view key : headline_fields)
         out += json_string(key) + ',';
     out.back() = ']';
-    out += ",\"kept\":{\"price\":" + decimal(longest_input_text)
-           + ",\"header\":" + decimal(longest_header_text()) + '}';
+    out += ",\"kept\":{\"price\":" + integer_to_text(longest_input_text)
+           + ",\"header\":" + integer_to_text(longest_header_text()) + '}';
     out += ",\"files\":{\"table\":" + json_string(quotes_csv_file_name)
            + ",\"backup\":" + json_string(backup_file_name) + '}';
     out += ",\"texts\":{";

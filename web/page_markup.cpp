@@ -7,23 +7,16 @@
 #include "link_bar.h"
 #include "page_description.h"
 #include "style_sheet.h"
+#include "text.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
 
 namespace parvelo {
 
 namespace {
-
-std::string number(int value)
-{
-    std::array<char, 16> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return {digits.data(), end};
-}
 
 // How a control of `look` is drawn, as the page's style sheet names it.
 std::string_view look_name(Look look)
@@ -132,8 +125,8 @@ std::string control_element(const ControlRow &row, std::string_view enter)
     case Kind::Picture:
         // The picture is drawn at the box's top left once the program has it.
         return opening("div", row, "picture", " role=\"link\"") + "<canvas"
-               + attribute("width", number(row.width)) + attribute("height", number(row.height))
-               + "></canvas></div>";
+               + attribute("width", integer_to_text(row.width))
+               + attribute("height", integer_to_text(row.height)) + "></canvas></div>";
     case Kind::Hypertext:
         return opening("div", row, "hypertext", " tabindex=\"-1\"")
                + hypertext_markup(parse_hypertext(row.text)) + "</div>";
@@ -187,12 +180,12 @@ std::string typed_box(const QuoteControl &row, std::string_view mark, std::strin
     for (const HeaderTextPart &part : header_text_parts)
         if (part.name == row.part)
             most = part.most_characters;
-    std::string more = attribute("maxlength", number(static_cast<int>(most)));
+    std::string more = attribute("maxlength", integer_to_text(static_cast<int>(most)));
     if (row.kind == QuoteKind::Phone)
         more += " type=\"tel\"";
     else if (row.kind == QuoteKind::Number)
         more += " type=\"text\" inputmode=\"numeric\""
-                + attribute("placeholder", number(default_valid_days));
+                + attribute("placeholder", integer_to_text(default_valid_days));
     else
         more += " type=\"text\"";
     return "<label" + std::string(mark) + '>' + html_text(row.text) + "<input"
@@ -327,8 +320,8 @@ std::string hand_rows()
                 enter = "next";
             inner += is_result(name) ? result_output(control) : control_element(control, enter);
         }
-        out += "<div class=\"row of-" + number(count) + (strip ? " strip" : "") + "\">" + inner
-               + "</div>";
+        out += "<div class=\"row of-" + integer_to_text(count) + (strip ? " strip" : "") + "\">"
+               + inner + "</div>";
     }
     if (at == rows.end())
         out += summary();
@@ -408,7 +401,7 @@ std::string hypertext_markup(const HyperDocument &document)
             const bool opens = run.link < static_cast<int>(document.targets.size())
                                && !document.targets[run.link].empty();
             out += std::string("<a class=\"link") + (opens ? " opens" : "") + "\" data-link=\""
-                   + number(run.link) + "\" role=\"link\">" + html_text(run.text) + "</a>";
+                   + integer_to_text(run.link) + "\" role=\"link\">" + html_text(run.text) + "</a>";
         }
         out += "</div>";
     }
@@ -424,9 +417,10 @@ PageMarkup page_markup()
         out.style += std::string("--") + state
                      + "-colour:" + colour(static_cast<int>(style->colour)) + ";--" + state
                      + "-decoration:" + (style->underline ? "underline" : "none") + ';';
-    out.style += "}#window{--border:" + number(frame_border) + "px;--title-bar:"
-                 + number(title_bar_height) + "px;--outer-width:" + number(window_outer_width)
-                 + "px;--outer-height:" + number(window_outer_height) + "px}";
+    out.style += "}#window{--border:" + integer_to_text(frame_border)
+                 + "px;--title-bar:" + integer_to_text(title_bar_height)
+                 + "px;--outer-width:" + integer_to_text(window_outer_width)
+                 + "px;--outer-height:" + integer_to_text(window_outer_height) + "px}";
     int z = 0;
     for (const ControlRow &row : window_layout()) {
         ++z; // later ones draw above
@@ -434,11 +428,12 @@ PageMarkup page_markup()
             continue;
         const Rect at = client_rect(row);
         const int pixels = font_of(row.font).pixels;
-        out.style += "[data-control=" + css_string(row.name) + "]{--colour:" + colour(row.colour)
-                     + ";--font-size:" + number(pixels) + "px;--font-rem:calc(" + number(pixels)
-                     + "rem / 16);--left:" + number(at.left) + "px;--top:" + number(at.top)
-                     + "px;--width:" + number(at.width) + "px;--height:" + number(at.height)
-                     + "px;--z:" + number(z) + '}';
+        out.style
+            += "[data-control=" + css_string(row.name) + "]{--colour:" + colour(row.colour)
+               + ";--font-size:" + integer_to_text(pixels) + "px;--font-rem:calc("
+               + integer_to_text(pixels) + "rem / 16);--left:" + integer_to_text(at.left)
+               + "px;--top:" + integer_to_text(at.top) + "px;--width:" + integer_to_text(at.width)
+               + "px;--height:" + integer_to_text(at.height) + "px;--z:" + integer_to_text(z) + '}';
     }
     out.body = received_quote() + "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
