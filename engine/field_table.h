@@ -59,15 +59,17 @@ static_assert(std::all_of(field_table.begin(), field_table.end(),
                           }),
               "every input, and only an input, has its name in a link");
 
+// Whether `key` names one of the estimate's results, which are read, not typed.
+constexpr bool is_result_field(std::string_view key)
+{
+    return std::any_of(field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
+        return f.key == key && f.kind == FieldKind::Result;
+    });
+}
+
 // The two figures a seller reads out first: what the screen costs, and its price.
 inline constexpr std::array<std::string_view, 2> headline_fields{"成本", "总价"};
-static_assert(std::all_of(headline_fields.begin(), headline_fields.end(),
-                          [](std::string_view key) {
-                              return std::any_of(
-                                  field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
-                                      return f.key == key && f.kind == FieldKind::Result;
-                                  });
-                          }),
+static_assert(std::all_of(headline_fields.begin(), headline_fields.end(), is_result_field),
               "the headline is of results");
 
 } // namespace parvelo

@@ -4,8 +4,6 @@
 #include "layout.h"
 #include "text.h"
 
-#include <algorithm>
-
 namespace parvelo {
 
 std::string window_screen_query()
@@ -23,15 +21,10 @@ std::string hand_screen_query()
 
 std::vector<std::string_view> hand_fields()
 {
-    const auto is_result = [](std::string_view name) {
-        return std::any_of(field_table.begin(), field_table.end(), [&](const FieldInfo &field) {
-            return field.key == name && field.kind == FieldKind::Result;
-        });
-    };
     std::vector<std::string_view> fields;
     for (const HandRow &row : hand_layout())
         for (const char *name : row.controls)
-            if (name && find_control(name)->kind == Kind::Edit && !is_result(name))
+            if (name && find_control(name)->kind == Kind::Edit && !is_result_field(name))
                 fields.emplace_back(name);
     return fields;
 }

@@ -156,16 +156,16 @@ const host = {
     if (page.around.includes(name)) return !!e && !e.hidden && e.getClientRects().length > 0;
     return !!e && !e.disabled && !e.hidden && !(e.closest('#desk') && document.body.classList.contains('hand'));
   },
-  // The page scrolls to a control that a key moved the focus to, never to the one the
-  // window starts with: it opens at its top. The window is on the page before its program
-  // starts: a field the user is typing in by then keeps the focus. The focus the window
-  // starts with is given with the first frame: focusing lays the page out, which the frame
-  // does anyway, and which would otherwise come before the first estimate.
   pointer: () => pointer,
   showControl(name, shown) {
     const e = elements.get(name);
     if (e) e.hidden = !shown;
   },
+  // The page scrolls to a control that a key moved the focus to, never to the one the
+  // window starts with: it opens at its top. The window is on the page before its program
+  // starts: a field the user is typing in by then keeps the focus. The focus the window
+  // starts with is given with the first frame: focusing lays the page out, which the frame
+  // does anyway, and which would otherwise come before the first estimate.
   focus(name, selectText) {
     if (shown) {
       startFocus = null;

@@ -44,13 +44,6 @@ std::string_view page_text(std::string_view name)
     return {};
 }
 
-bool is_result(std::string_view control)
-{
-    return std::any_of(field_table.begin(), field_table.end(), [&](const FieldInfo &field) {
-        return field.key == control && field.kind == FieldKind::Result;
-    });
-}
-
 const ControlRow *edit_named_by(const ControlRow &label)
 {
     for (const ControlRow &row : window_layout())
@@ -293,7 +286,7 @@ std::string hand_rows()
                            [&](const char *name) { return name && test(name); });
     };
     auto at = std::find_if(rows.begin(), rows.end(), [&](const HandRow &row) {
-        return holds(row, [](const char *name) { return is_result(name); });
+        return holds(row, [](const char *name) { return is_result_field(name); });
     });
     if (at != rows.begin() && at != rows.end() && !holds(*(at - 1), [](const char *name) {
             return find_control(name)->kind != Kind::GroupBox;
@@ -318,7 +311,8 @@ std::string hand_rows()
                 enter = "done";
             else if (std::find(fields.begin(), fields.end(), name) != fields.end())
                 enter = "next";
-            inner += is_result(name) ? result_output(control) : control_element(control, enter);
+            inner
+                += is_result_field(name) ? result_output(control) : control_element(control, enter);
         }
         out += "<div class=\"row of-" + integer_to_text(count) + (strip ? " strip" : "") + "\">"
                + inner + "</div>";
@@ -337,7 +331,7 @@ std::string desktop_only()
         for (const HandRow &hand : hand_layout())
             for (const char *name : hand.controls)
                 in_hand = in_hand || (name && std::string_view(name) == row.name);
-        if (!in_hand || is_result(row.name))
+        if (!in_hand || is_result_field(row.name))
             out += control_element(row, {});
     }
     return out;
