@@ -15,8 +15,10 @@ SUITES := linux desktops package windows sanitize fuzz wasm web web-firefox web-
 RUNTIME_DIR := $(abspath $(BUILD))/xdg-runtime
 XVFB := $(abspath scripts/with-xvfb)
 # A test that hangs fails after this many seconds, whatever its own limit says; a folder
-# that holds no test fails too.
-CTEST := ctest --output-on-failure --no-tests=error --timeout 90 -j $(JOBS)
+# that holds no test fails too. With JUNIT_DIR set (scripts/test-suites sets it), the
+# results are also written there, as JUnit, one file per check target.
+CTEST = ctest --output-on-failure --no-tests=error --timeout 90 -j $(JOBS) \
+	$(if $(JUNIT_DIR),--output-junit $(JUNIT_DIR)/$@.xml)
 # The sub-makes of CMake's builds say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 # Debian's emcc finds its JavaScript modules there, whichever node runs it.
