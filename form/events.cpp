@@ -1,6 +1,8 @@
 #include "events.h"
 
 #include "estimate.h"
+#include "hypertext.h"
+#include "layout.h"
 #include "links.h"
 #include "platform.h"
 #include "presets.h"
@@ -13,8 +15,10 @@ namespace parvelo {
 
 namespace {
 
-// What an event runs: the window and the name of the control that raised it.
-using Operation = void (*)(WindowHost &window, std::string_view control);
+// What an event runs: the window, the name of the control that raised it and, for a
+// pressed link, its target.
+using Operation
+    = void (*)(WindowHost &window, std::string_view control, std::string_view link_target);
 
 struct EventBinding
 {
@@ -24,34 +28,51 @@ struct EventBinding
     bool starts_program = false; // what it does needs another program started
 };
 
-void run_preset(WindowHost &window, std::string_view button)
+void run_preset(WindowHost &window, std::string_view button, std::string_view)
 {
     if (const BoardPreset *preset = find_preset(button))
         compute_estimate(*preset, window);
 }
 
 // The window's link list is the one the program ships with.
-void run_build_link_bar(WindowHost &window, std::string_view)
+void run_build_link_bar(WindowHost &window, std::string_view, std::string_view)
 {
     build_link_bar(window, shipped_link_list());
 }
 
-void run_scroll_step(WindowHost &window, std::string_view)
+void run_scroll_step(WindowHost &window, std::string_view, std::string_view)
 {
     scroll_step(window);
 }
 
-void run_hover_check(WindowHost &window, std::string_view)
+void run_hover_check(WindowHost &window, std::string_view, std::string_view)
 {
     hover_check(window);
+}
+
+void start_calculator(WindowHost &window, std::string_view, std::string_view)
+{
+    window.ask_system({SystemRequest::StartCalculator, {}});
+}
+
+void open_banner_page(WindowHost &window, std::string_view, std::string_view)
+{
+    window.ask_system({SystemRequest::OpenWebPage, banner_address});
+}
+
+void open_link(WindowHost &window, std::string_view, std::string_view target)
+{
+    window.ask_system({SystemRequest::OpenLink, std::string(target)});
 }
 
 // Every event the program handles; no other event has an operation. A click on each
 // preset's button runs its preset: those rows are the preset table's.
 constexpr EventBinding fixed_bindings[] = {
     {"", Event::Created, run_build_link_bar},
-    {calculator_button, Event::Clicked, launch_calculator, true},
+    {calculator_button, Event::Clicked, start_calculator, true},
     {"图片框1", Event::LeftPress, open_banner_page},
+    {link_bar, Event::LinkPressed, open_link},
+    {notes_view, Event::LinkPressed, open_link},
     {"时钟1", Event::Tick, run_scroll_step},
     {"时钟2", Event::Tick, run_hover_check},
 };
@@ -71,12 +92,13 @@ static_assert(std::all_of(std::begin(bindings), std::end(bindings),
 
 } // namespace
 
-bool raise_event(WindowHost &window, std::string_view control, Event event)
+bool raise_event(WindowHost &window, std::string_view control, Event event,
+                 std::string_view link_target)
 {
     bool bound = false;
     for (const EventBinding &b : bindings) {
         if (b.event == event && b.control == control) {
-            b.operation(window, control);
+            b.operation(window, control, link_target);
             bound = true;
         }
     }
@@ -91,14 +113,14 @@ bool shows_control(std::string_view control, const Capabilities &can)
     return true;
 }
 
-void launch_calculator(WindowHost &window, std::string_view)
+void press_link(WindowHost &window, std::string_view hypertext, const HyperDocument &document,
+                int link)
 {
-    window.platform().start_calculator();
-}
-
-void open_banner_page(WindowHost &window, std::string_view)
-{
-    window.platform().open_web_page(banner_address);
+    if (link < 0 || static_cast<std::size_t>(link) >= document.targets.size())
+        return;
+    if (const std::string &target = document.targets[static_cast<std::size_t>(link)];
+        target_opens(target))
+        raise_event(window, hypertext, Event::LinkPressed, target);
 }
 
 } // namespace parvelo

@@ -2,7 +2,6 @@
 
 #include "layout.h"
 #include "link_scheme.h"
-#include "platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,20 +118,6 @@ bool target_opens(std::string_view target)
     constexpr std::string_view refused[]
         = {"javascript", "vbscript", "data", "blob", "about", "file"};
     return std::find(std::begin(refused), std::end(refused), scheme) == std::end(refused);
-}
-
-void press_link(const HyperDocument &document, int link, Platform &platform)
-{
-    if (link < 0 || static_cast<std::size_t>(link) >= document.targets.size())
-        return;
-    if (const std::string &target = document.targets[static_cast<std::size_t>(link)];
-        target_opens(target))
-        platform.open_link(target);
-}
-
-void press_link(const HypertextModel &view, Platform &platform, int x, int y)
-{
-    press_link(view.document(), view.link_at(x, y), platform);
 }
 
 Rect link_area(const std::vector<HyperBox> &boxes, int link)

@@ -2,7 +2,6 @@
 
 #include "geometry.h"
 #include "hypertext_content.h"
-#include "platform.h"
 #include "style_sheet.h"
 
 #include <cstdint>
@@ -13,8 +12,6 @@
 namespace parvelo {
 
 struct ControlRow;
-
-class Platform;
 
 // Text measurement in the front-end's fonts, in the view's own pixels.
 class TextMeasure
@@ -91,11 +88,5 @@ Rect link_area(const std::vector<HyperBox> &boxes, int link);
 // the address itself (javascript:, vbscript:, data:, blob:, about:, file:), however a
 // browser would read its scheme.
 bool target_opens(std::string_view target);
-
-// A left press at (x, y) on a link whose target opens hands the target to the desktop;
-// anywhere else it does nothing.
-void press_link(const HypertextModel &view, Platform &platform, int x, int y);
-// The same, for a front-end whose toolkit found the pressed link itself (-1: none).
-void press_link(const HyperDocument &document, int link, Platform &platform);
 
 } // namespace parvelo

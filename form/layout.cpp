@@ -42,7 +42,7 @@ constexpr std::array<ControlRow, 55> fixed_rows = {{
     // Top left of the window.
     {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
-    {K::Hypertext, "简单超文本框2", nullptr, 6, 333, 440, 107, notes, default_colour, {}, bordered},
+    {K::Hypertext, notes_view, nullptr, 6, 333, 440, 107, notes, default_colour, {}, bordered},
 
     // Input group.
     {K::Label, "标签21", input, 22, 26, 111, 16, "A、客户要求数据：", blue, song14},
@@ -136,7 +136,7 @@ static_assert(std::all_of(board_preset_table.begin(), board_preset_table.end(),
 
 // Bottom of the window: the link bar, placed and filled when the window is created.
 constexpr ControlRow link_bar_row
-    = {K::Hypertext, "简单超文本框1", nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling};
+    = {K::Hypertext, link_bar.data(), nullptr, 487, 448, 33, 16, "", default_colour, {}, scrolling};
 
 // Every control, in creation order (later ones draw above): the fixed rows, the preset
 // buttons, the link bar.
@@ -152,13 +152,12 @@ constexpr std::array<ControlRow, 71> controls = [] {
 }();
 static_assert(fixed_rows.size() + std::size(preset_places) + 1 == controls.size());
 
-constexpr std::array<const char *, 37> tabs
-    = {"按钮1",    "按钮2",        "按钮3",  "板长",   "板高",   "整屏面积", "整屏长",
-       "整屏高",   "按钮4",        "按钮5",  "按钮6",  "按钮7",  "按钮8",    "按钮9",
-       "电源块数", "长",           "高",     "板单价", "控制卡", "电源单价", "边框单价",
-       "单元板",   "边框长",       "边框高", "成本",   "按钮10", "按钮11",   "按钮12",
-       "按钮13",   "报价",         "按钮14", "按钮15", "按钮16", "总价",     "简单超文本框1",
-       "其它费用", "简单超文本框2"};
+constexpr std::array<const char *, 37> tabs = {
+    "按钮1",  "按钮2",  "按钮3",         "板长",     "板高",     "整屏面积", "整屏长",   "整屏高",
+    "按钮4",  "按钮5",  "按钮6",         "按钮7",    "按钮8",    "按钮9",    "电源块数", "长",
+    "高",     "板单价", "控制卡",        "电源单价", "边框单价", "单元板",   "边框长",   "边框高",
+    "成本",   "按钮10", "按钮11",        "按钮12",   "按钮13",   "报价",     "按钮14",   "按钮15",
+    "按钮16", "总价",   link_bar.data(), "其它费用", notes_view};
 
 // A fixed-size table with a row left out would hold a value-initialised row in its place,
 // silently: each is checked whole when it is compiled.
@@ -236,8 +235,8 @@ constexpr HandRow rows_after_presets[] = {
     {{"标签18", "成本"}},
     {{"标签27", "总价"}},
     {{"标签29"}},
-    {{"简单超文本框2"}},
-    {{"简单超文本框1"}},
+    {{notes_view}},
+    {{link_bar.data()}},
 };
 // The presets in the window's own rows of three, in the same order: a seller finds each
 // where the desktop shows it.

@@ -66,6 +66,9 @@ std::span<const ControlRow> window_layout();
 // The row of a control by name; nullptr for an unknown name.
 const ControlRow *find_control(std::string_view name);
 
+// The hypertext view of the usage notes (the link bar's is link_bar).
+inline constexpr const char *notes_view = "简单超文本框2";
+
 // The fixed tab order of the 37 tab-stop controls.
 std::span<const char *const> tab_order();
 

@@ -2,14 +2,13 @@
 
 #include "fields.h"
 #include "link_bar.h"
+#include "platform.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace parvelo {
-
-class Platform;
 
 // The main window as the core sees it, whatever toolkit draws it: verbs by control kind,
 // controls named as in the layout table. The front-end makes one native control per row
@@ -26,7 +25,9 @@ enum class WindowAction {
 class WindowHost : public Fields, public ControlHost
 {
 public:
-    virtual Platform &platform() const = 0;
+    // What the program asks of the system (a program started, a page or a link opened),
+    // passed on to the front-end's Platform (carry_out); whether something was started.
+    virtual bool ask_system(const SystemRequest &request) = 0;
 
     // The window itself. Positions are of its frame's top-left corner on the screen.
     virtual Size screen_size() const = 0;

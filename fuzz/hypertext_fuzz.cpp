@@ -1,9 +1,9 @@
 // The hypertext reader and its layout over any content: every link run names a target,
 // and the pointer and a press anywhere find at most that link.
 #include "check.h"
+#include "events.h"
 #include "hypertext.h"
-#include "platform.h"
-#include "recording_platform.h"
+#include "null_window.h"
 #include "text.h"
 
 namespace {
@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     parvelo::HypertextModel model(measure, size % 2 == 0);
     model.set_style_sheet("body {font-size:9pt}");
     model.set_content(content);
-    parvelo::fakes::RecordingPlatform desktop;
+    parvelo::fakes::FakeWindow window;
     for (int x = 0; x < 200; x += 7) {
         model.pointer_moved(x, 8);
         check(model.hovered_link() == model.link_at(x, 8), "the hovered link is the one there");
-        parvelo::press_link(model, desktop, x, 8);
+        parvelo::press_link(window, parvelo::link_bar, model.document(), model.link_at(x, 8));
     }
-    check(desktop.links.size() <= 200 / 7 + 1, "a press opens at most one target");
+    check(window.desktop.links.size() <= 200 / 7 + 1, "a press opens at most one target");
     return 0;
 }

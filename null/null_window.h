@@ -27,7 +27,7 @@ public:
     }
 
     // WindowHost
-    Platform &platform() const override { return desktop; }
+    bool ask_system(const SystemRequest &request) override { return carry_out(desktop, request); }
     Size screen_size() const override { return screen; }
     void move_window(Point top_left) override
     {
@@ -72,7 +72,7 @@ public:
         selected = select_text ? control : "";
     }
 
-    mutable RecordingPlatform desktop;
+    RecordingPlatform desktop;
     Size screen{1024, 768};
     std::map<std::string, std::vector<unsigned char>, std::less<>> pictures; // JPEG bytes
     int shown = 0;

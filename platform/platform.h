@@ -23,6 +23,17 @@ public:
     virtual bool open_link(const std::string &target) = 0;
 };
 
+// One request of the system, said as data: what the core asks of a window, which passes it
+// on to its Platform (carry_out).
+struct SystemRequest
+{
+    enum Kind { StartCalculator, OpenWebPage, OpenLink } kind = StartCalculator;
+    std::string target; // the address or the link's target; none for the calculator
+};
+
+// Makes `request` with `system`'s own call; whether something was started.
+bool carry_out(Platform &system, const SystemRequest &request);
+
 // The desktop's services (Linux and other X11 desktops, or Windows).
 std::unique_ptr<Platform> make_desktop_platform();
 // A web browser's, asked of the page that runs the program (the WebAssembly build only).

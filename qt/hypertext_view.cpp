@@ -24,10 +24,9 @@ int QtTextMeasure::height(const TextStyle &style) const
     return QFontMetrics(font_of(style)).height();
 }
 
-HypertextView::HypertextView(QWidget *parent, bool bordered, Platform &platform, bool moving)
+HypertextView::HypertextView(QWidget *parent, bool bordered, bool moving)
     : QWidget(parent)
     , model(measure, bordered)
-    , platform(platform)
     , moving(moving)
 {
     set_up();
@@ -41,10 +40,9 @@ void HypertextView::set_up()
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: nothing to erase first
 }
 
-HypertextView::HypertextView(QWidget *parent, const ControlRow &row, Platform &platform)
+HypertextView::HypertextView(QWidget *parent, const ControlRow &row)
     : QWidget(parent)
     , model(measure, row)
-    , platform(platform)
     , moving(row.look == Look::Scrolling)
 {
     set_up();
@@ -67,14 +65,15 @@ void HypertextView::leaveEvent(QEvent *)
 
 void HypertextView::mousePressEvent(QMouseEvent *event)
 {
+    const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        press_link(model, platform, event->position().toPoint().x(),
-                   event->position().toPoint().y());
+        press(model.link_at(p.x(), p.y()));
 }
 
 void HypertextView::press(int link)
 {
-    press_link(model.document(), link, platform);
+    if (link >= 0 && link_pressed)
+        link_pressed(link);
 }
 
 void HypertextView::changed()

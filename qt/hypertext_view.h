@@ -6,9 +6,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace parvelo {
 
-class Platform;
 struct ControlRow;
 
 // Measures in the Qt fonts that the styles name.
@@ -26,9 +27,12 @@ class HypertextView : public QWidget
 public:
     // `moving`: the view is moved often (the link bar), so its content is drawn once and
     // kept as a picture; a view that stays where it is draws straight to the screen.
-    HypertextView(QWidget *parent, bool bordered, Platform &platform, bool moving = false);
+    HypertextView(QWidget *parent, bool bordered, bool moving = false);
     // The view of a row of the layout table.
-    HypertextView(QWidget *parent, const ControlRow &row, Platform &platform);
+    HypertextView(QWidget *parent, const ControlRow &row);
+
+    // Told of a press on a link (its number in the document), whatever its target.
+    std::function<void(int link)> link_pressed;
 
     void set_style_sheet(const std::string &sheet) { model.set_style_sheet(sheet), changed(); }
     void set_content(std::string_view content) { model.set_content(content), changed(); }
@@ -54,7 +58,6 @@ private:
 
     QtTextMeasure measure;
     HypertextModel model;
-    Platform &platform;
     // The whole view, drawn once and copied as often as it is exposed: a moving link bar
     // only brings its picture along.
     bool moving;

@@ -239,7 +239,10 @@ QWidget *MainWindow::build(const ControlRow &row, QWidget *container)
     case Kind::Picture:
         return new BannerView(container);
     case Kind::Hypertext: {
-        auto *view = new HypertextView(container, row, desktop);
+        auto *view = new HypertextView(container, row);
+        view->link_pressed = [this, view, name = row.name](int link) {
+            press_link(*this, name, view->document(), link);
+        };
         if (row.look == Look::Scrolling)
             link_bar_view = view;
         return view;

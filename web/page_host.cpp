@@ -1,5 +1,6 @@
 #include "page_host.h"
 
+#include "events.h"
 #include "layout.h"
 #include "page_description.h"
 #include "page_markup.h"
@@ -254,7 +255,7 @@ void PageHost::close_dialog(QuotePlace dialog)
 void PageHost::press_link(std::string_view hypertext, int link)
 {
     if (const auto it = documents.find(hypertext); it != documents.end())
-        parvelo::press_link(it->second, link, *browser);
+        parvelo::press_link(*this, hypertext, it->second, link);
 }
 
 } // namespace parvelo

@@ -34,7 +34,7 @@ public:
     std::optional<Point> pointer() const override;
 
     // WindowHost
-    Platform &platform() const override { return *browser; }
+    bool ask_system(const SystemRequest &request) override { return carry_out(*browser, request); }
     Size screen_size() const override;
     void move_window(Point top_left) override;
     void window_action(WindowAction action) override;

@@ -33,10 +33,10 @@ COLORREF colour_ref(std::uint32_t rgb)
 
 } // namespace
 
-HypertextWindow::HypertextWindow(HWND parent, RECT rect, const ControlRow &row, Platform &platform,
+HypertextWindow::HypertextWindow(HWND parent, RECT rect, const ControlRow &row, LinkPressed pressed,
                                  int dpi)
     : view(measure, row, dpi)
-    , platform(platform)
+    , pressed(std::move(pressed))
 {
     register_class(&procedure);
     window
@@ -67,7 +67,7 @@ AccessibleFacts HypertextWindow::accessible_facts() const
         }
         return links;
     };
-    facts.press_link = [this](int link) { press_link(view.document(), link, platform); };
+    facts.press_link = [this](int link) { pressed(view.document(), link); };
     return facts;
 }
 
@@ -184,7 +184,7 @@ LRESULT CALLBACK HypertextWindow::procedure(HWND window, UINT message, WPARAM w,
         break;
     case WM_LBUTTONDOWN:
         SetFocus(window);
-        press_link(self->view, self->platform, GET_X_LPARAM(l), GET_Y_LPARAM(l));
+        self->pressed(self->view.document(), self->view.link_at(GET_X_LPARAM(l), GET_Y_LPARAM(l)));
         return 0;
     default:
         break;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
 
 namespace parvelo {
@@ -20,8 +21,11 @@ namespace parvelo::win32 {
 class HypertextWindow
 {
 public:
+    // Told of a press on a link (its number in the view's document), whatever its target.
+    using LinkPressed = std::function<void(const HyperDocument &document, int link)>;
+
     // The view of a row of the layout table.
-    HypertextWindow(HWND parent, RECT rect, const ControlRow &row, Platform &platform, int dpi);
+    HypertextWindow(HWND parent, RECT rect, const ControlRow &row, LinkPressed pressed, int dpi);
     ~HypertextWindow();
     HypertextWindow(const HypertextWindow &) = delete;
     HypertextWindow &operator=(const HypertextWindow &) = delete;
@@ -43,7 +47,7 @@ private:
 
     GdiTextMeasure measure;
     HypertextModel view;
-    Platform &platform;
+    LinkPressed pressed;
     HWND window = nullptr;
     bool tracking = false; // asked to hear when the pointer leaves
     // The whole view, drawn once and copied to the screen as often as it is exposed:

@@ -200,7 +200,10 @@ void MainWindow::create_control(const ControlRow &row)
     const RECT r = scaled_rect(at);
     HWND made = nullptr;
     if (row.kind == Kind::Hypertext) {
-        views.push_back(std::make_unique<HypertextWindow>(parent, r, row, desktop, scale));
+        auto pressed = [this, name = row.name](const HyperDocument &document, int link) {
+            press_link(*this, name, document, link);
+        };
+        views.push_back(std::make_unique<HypertextWindow>(parent, r, row, pressed, scale));
         made = views.back()->handle();
         if (row.look == Look::Scrolling) {
             link_bar_view = views.back().get();

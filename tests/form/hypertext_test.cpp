@@ -1,6 +1,7 @@
+#include "events.h"
 #include "hypertext.h"
 #include "layout.h"
-#include "recording_platform.h"
+#include "null_window.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,8 @@ protected:
 
     GbkMeasure measure;
     HypertextModel model{measure, false};
-    fakes::RecordingPlatform desktop;
+    fakes::FakeWindow window;
+    std::vector<std::string> &opened = window.desktop.links;
 };
 
 TEST_F(ModelTest, LaysOutRunsFromOnePixelInside)
@@ -196,17 +198,19 @@ TEST_F(ModelTest, PressOpensOnlyALinksTarget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
-        desktop.links.clear();
-        press_link(model, desktop, c.x, 8);
-        EXPECT_EQ(desktop.links, c.opened);
-        EXPECT_TRUE(desktop.pages.empty());
+        opened.clear();
+        press_link(window, link_bar, model.document(), model.link_at(c.x, 8));
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_TRUE(window.desktop.pages.empty());
     }
-    // A toolkit that finds the link itself presses it by index; none, or one the content
-    // lacks, opens nothing.
-    desktop.links.clear();
+    // None, or one the content lacks, opens nothing; the notes' links open as the bar's;
+    // a control the event table binds no link press to opens nothing.
+    opened.clear();
     for (const int link : {-1, 3, 0})
-        press_link(model.document(), link, desktop);
-    EXPECT_EQ(desktop.links, std::vector<std::string>{"http://a.example/?x=1&site=y"});
+        press_link(window, link_bar, model.document(), link);
+    press_link(window, notes_view, model.document(), 1);
+    press_link(window, "标签1", model.document(), 1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://a.example/?x=1&site=y", "b"}));
 }
 
 TEST(TargetOpens, NeverAnOptionAScriptOrADocumentOfItsOwn)
@@ -238,11 +242,11 @@ TEST(TargetOpens, NeverAnOptionAScriptOrADocumentOfItsOwn)
         SCOPED_TRACE(c.target);
         EXPECT_EQ(target_opens(c.target), c.opens);
         // And a press on such a link hands it on, or nothing.
-        fakes::RecordingPlatform desktop;
+        fakes::FakeWindow window;
         HyperDocument document;
         document.targets = {c.target};
-        press_link(document, 0, desktop);
-        EXPECT_EQ(desktop.links.size(), c.opens ? 1u : 0u);
+        press_link(window, link_bar, document, 0);
+        EXPECT_EQ(window.desktop.links.size(), c.opens ? 1u : 0u);
     }
 }
 

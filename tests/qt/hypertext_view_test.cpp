@@ -1,6 +1,5 @@
 #include "hypertext_view.h"
 #include "layout.h"
-#include "recording_platform.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,7 +28,8 @@ protected:
     void SetUp() override
     {
         host.resize(300, 40);
-        view = new HypertextView(&host, false, desktop, GetParam());
+        view = new HypertextView(&host, false, GetParam());
+        view->link_pressed = [this](int link) { pressed.push_back(link); };
         view->setGeometry(0, 0, 300, 20);
         view->set_style_sheet(default_style_sheet);
         // Labels at x 13..25 and 49..61 (6 px per byte, drawn from x 1).
@@ -50,9 +50,8 @@ protected:
         QApplication::sendEvent(view, &event);
     }
 
-    std::vector<std::string> opened() const { return desktop.links; }
-
-    fakes::RecordingPlatform desktop;
+    // The links pressed, by number; what a press opens is the core's (press_link).
+    std::vector<int> pressed;
     QWidget host;
     HypertextView *view = nullptr;
 };
@@ -69,35 +68,33 @@ TEST_P(ViewTest, HoverUnderlinesAndShowsTheHand)
     EXPECT_EQ(view->hovered_link(), 1);
 }
 
-TEST_P(ViewTest, PressOpensOnlyALinksTarget)
+TEST_P(ViewTest, ALeftPressOnALinkSaysWhichLink)
 {
     struct Case
     {
         QPoint pos;
         Qt::MouseButton button;
-        std::vector<std::string> opened;
+        std::vector<int> pressed;
     };
     const Case cases[] = {
-        {{18, 8}, Qt::LeftButton, {"http://a.example/?x=1&site=y"}}, // & and = kept
-        {{30, 8}, Qt::LeftButton, {}},                               // blank between links
-        {{5, 8}, Qt::LeftButton, {}},
-        {{55, 8}, Qt::RightButton, {}},
-        {{55, 8}, Qt::LeftButton, {"b"}},
+        {{18, 8}, Qt::LeftButton, {0}}, {{30, 8}, Qt::LeftButton, {}}, // blank between links
+        {{5, 8}, Qt::LeftButton, {}},   {{55, 8}, Qt::RightButton, {}},
+        {{55, 8}, Qt::LeftButton, {1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pos.x());
-        desktop.links.clear();
+        pressed.clear();
         press(c.pos, c.button);
-        EXPECT_EQ(opened(), c.opened);
+        EXPECT_EQ(pressed, c.pressed);
     }
 }
 
 TEST_P(ViewTest, OpensOnThePressNotTheRelease)
 {
     QTest::mousePress(view, Qt::LeftButton, {}, {18, 8});
-    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(pressed.size(), 1u);
     QTest::mouseRelease(view, Qt::LeftButton, {}, {18, 8});
-    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(pressed.size(), 1u);
 }
 
 // Whether the label AB is drawn blue, and underlined.
