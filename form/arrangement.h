@@ -18,11 +18,17 @@ inline constexpr int window_arrangement_min_width = 920;
 std::string window_screen_query();
 std::string hand_screen_query();
 
-// After a preset's estimate: where its figures stand out of sight below the presets (the
-// hand's column), they are brought into sight.
-constexpr bool brings_figures_into_sight(const Capabilities &can)
+// What follows a preset's estimate besides its figures and the quote held: the prices typed
+// are kept on a device that keeps data, to be there next time; figures out of sight below
+// the presets (the hand's column) are brought into sight.
+struct AfterEstimate
 {
-    return can.hand_layout;
+    bool keep_prices = false;
+    bool bring_into_sight = false;
+};
+constexpr AfterEstimate after_estimate(const Capabilities &can)
+{
+    return {can.keeps_data, can.hand_layout};
 }
 
 // The edit boxes typed in, in the hand's order, top to bottom: Enter in one goes on to the

@@ -75,6 +75,38 @@ inline constexpr std::array<QuoteControl, 26> quote_controls{{
     {"records-close", QuoteGroup::RecordsActions, QuoteKind::Button, "关闭"},
 }};
 
+// What the quote's tools say, by name: a front-end shows each as it is.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> quote_texts{{
+    {"copied", "已复制，可粘贴到聊天中"},
+    {"keep", "长按图片可保存或转发"},
+    {"first", "先点一种单元板和边框，再分享报价"},
+    {"stale", "输入已改动，请再点一次单元板和边框"},
+    {"margin", "毛利"},
+    {"below", "报价低于成本"},
+    {"select", "无法自动复制：文字已选中，请长按复制"},
+    {"received", "客户报价单"},
+    {"taxUnsaid", "不注明"},
+    {"taxIncluded", "含税"},
+    {"taxExcluded", "不含税"},
+    {"noRecords", "还没有报价记录：分享、复制或打印的报价会记在这里"},
+    {"notKept", "本机不能保存报价记录，报价照常可用"},
+    {"imported", "已导入报价："},
+    {"tooLarge", "文件太大，不是报价记录文件，没有导入任何报价"},
+    {"deleted", "已删除报价："},
+    {"noCustomer", "（未填客户）"},
+    {"yuan", "元"},
+    {"forgotten", "已清除记在本机的价格"},
+}};
+
+// One of them by name; a name the table lacks does not build.
+consteval std::string_view quote_says(std::string_view name)
+{
+    for (const auto &[key, text] : quote_texts)
+        if (key == name)
+            return text;
+    throw "no such text";
+}
+
 // The dialogs by their elements' names, by place.
 inline constexpr std::array<std::string_view, 3> dialog_names{"", "quote", "records-dialog"};
 

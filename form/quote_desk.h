@@ -3,7 +3,9 @@
 #include "quote.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace parvelo {
 
@@ -25,8 +27,44 @@ public:
     // The held estimate while it is current; nothing otherwise.
     const HeldEstimate *current(const Fields &fields) const;
 
+    // The seller's own view of the quote held, never in a quote: while it is current, what
+    // is left of the price after the cost (毛利) and whether the price is below the cost;
+    // the warning under the figures; the line that sums it up ("毛利 16045.6 元"); and,
+    // where there is nothing to hand over, why.
+    struct SellerView
+    {
+        State state = State::None;
+        std::string margin; // a Number form; empty unless current
+        bool below_cost = false;
+        std::string_view warning;
+        std::string line;
+        std::string_view why_not;
+    };
+    SellerView seller_view(const Fields &fields) const;
+
+    // A kept quote (a record) opened again: every input of it typed in and its preset
+    // pressed, so that it is the quote held. False, and nothing typed, when it is no quote.
+    bool open_record(WindowHost &window, std::string_view record);
+
 private:
     std::optional<HeldEstimate> held;
 };
+
+// 清除价格: every price typed is cleared; what the device keeps of them the front-end
+// forgets.
+void clear_prices(Fields &fields);
+
+// A quote's header as a form hands it over: its parts as a link writes them, valid for
+// `days` after its date (a number as typed; anything else, or out of range, the default).
+QuoteHeader quote_header(std::string_view parts, std::string_view days);
+
+// From a received quote to the calculator: the link's inputs typed in, no preset pressed, so
+// that its figures come from the device's own prices and a press of the seller's.
+void type_in_link(Fields &fields, std::string_view link);
+
+// The customer's document a received link carries, computed on the link alone and dated as
+// the link says (else `today`); nothing when it names no preset.
+std::optional<std::vector<QuoteLine>> received_document(std::string_view link,
+                                                        std::string_view today);
 
 } // namespace parvelo

@@ -32,7 +32,9 @@ async function breathe() {
 const browserKeys = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down' };
 const keyCodes = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space', 37: 'Left', 38: 'Up', 39: 'Right', 40: 'Down' };
 const pressIt = 2; // the core's answer to a key that presses the focused control
-const figuresIntoSight = 2; // the core's answer to a click whose preset's figures it brings into sight
+// What the core's answer to a click says follows a preset's estimate, as bits.
+const keepsPrices = 2;
+const figuresIntoSight = 4;
 
 // The key by what it means: its name, else its place on the keyboard, else its code.
 function keyName(event) {
@@ -313,10 +315,10 @@ function press(name) {
   }
   const applied = call('parvelo_click', name);
   if (!applied) return;
-  tools.clicked();
+  tools.clicked((applied & keepsPrices) !== 0);
   // Brought into sight with the next frame, which lays the page out anyway: scrolling now
   // would lay it out once more, within the tap.
-  if (applied === figuresIntoSight)
+  if (applied & figuresIntoSight)
     requestAnimationFrame(() => $('summary').scrollIntoView({ block: 'nearest' }));
 }
 

@@ -46,10 +46,13 @@ std::string document_json(std::span<const QuoteLine> document)
     return out + ']';
 }
 
-std::string margin_json(const Margin &margin)
+std::string seller_view_json(const QuoteDesk::SellerView &view)
 {
-    return "{\"text\":" + json_string(margin.text)
-           + ",\"below\":" + (margin.below_cost ? "true}" : "false}");
+    static constexpr std::string_view states[] = {"none", "current", "stale"};
+    return "{\"state\":" + json_string(states[static_cast<std::size_t>(view.state)])
+           + ",\"margin\":" + json_string(view.margin) + ",\"below\":"
+           + (view.below_cost ? "true" : "false") + ",\"warning\":" + json_string(view.warning)
+           + ",\"line\":" + json_string(view.line) + ",\"why\":" + json_string(view.why_not) + '}';
 }
 
 std::string page_description()
@@ -103,7 +106,7 @@ std::string page_description()
     out += ",\"files\":{\"table\":" + json_string(quotes_csv_file_name)
            + ",\"backup\":" + json_string(backup_file_name) + '}';
     out += ",\"texts\":{";
-    for (const auto &[name, text] : page_texts)
+    for (const auto &[name, text] : quote_texts)
         out += json_string(name) + ':' + json_string(text) + ',';
     out.back() = '}';
     return out + '}';

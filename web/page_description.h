@@ -3,6 +3,7 @@
 #include "capabilities.h"
 #include "quote.h"
 #include "quote_controls.h"
+#include "quote_desk.h"
 
 #include <array>
 #include <span>
@@ -24,30 +25,6 @@ inline constexpr Capabilities page_capabilities = {.closes_window = false,
                                                    .reads_files = true,
                                                    .around_window = quote_tools};
 
-// What the page says around the window, for handing a quote over and keeping prices, by
-// the name the page knows each by; its controls' own texts are the quote's table's.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> page_texts{{
-    {"copied", "已复制，可粘贴到聊天中"},
-    {"keep", "长按图片可保存或转发"},
-    {"first", "先点一种单元板和边框，再分享报价"},
-    {"stale", "输入已改动，请再点一次单元板和边框"},
-    {"margin", "毛利"},
-    {"below", "报价低于成本"},
-    {"select", "无法自动复制：文字已选中，请长按复制"},
-    {"received", "客户报价单"},
-    {"taxUnsaid", "不注明"},
-    {"taxIncluded", "含税"},
-    {"taxExcluded", "不含税"},
-    {"noRecords", "还没有报价记录：分享、复制或打印的报价会记在这里"},
-    {"notKept", "本机不能保存报价记录，报价照常可用"},
-    {"imported", "已导入报价："},
-    {"tooLarge", "文件太大，不是报价记录文件，没有导入任何报价"},
-    {"deleted", "已删除报价："},
-    {"noCustomer", "（未填客户）"},
-    {"yuan", "元"},
-    {"forgotten", "已清除记在本机的价格"},
-}};
-
 // What the page's script needs beside the window's elements, as JSON: the title, the
 // controls by name, the link bar, the keys by name, the engine's fields, the headline
 // figures and the page's own texts; the tab order, which the page's suites follow, and the
@@ -61,7 +38,9 @@ std::string json_string(std::string_view text);
 // [{"role":"total","label":"工程总价","value":"29280 元"},…].
 std::string document_json(std::span<const QuoteLine> document);
 
-// The seller's margin: {"text":"16045.6","below":false}.
-std::string margin_json(const Margin &margin);
+// The seller's own view of the quote held, as the page shows it:
+// {"state":"current","margin":"16045.6","below":false,"warning":"","line":"毛利 16045.6
+// 元","why":""}.
+std::string seller_view_json(const QuoteDesk::SellerView &view);
 
 } // namespace parvelo

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         out += banner_title;
         for (const FieldInfo &field : field_table)
             out.append(field.label).append(field.unit);
-        for (const auto &[name, text] : page_texts)
+        for (const auto &[name, text] : quote_texts)
             out += text;
         for (const QuoteControl &row : quote_controls)
             out += row.text;

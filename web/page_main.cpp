@@ -42,21 +42,6 @@ const char *answered(std::string text)
     return answer.c_str();
 }
 
-// A quote's header as the page hands it over: its parts as a link writes them, valid for
-// `days` (a number, as typed) after its date.
-QuoteHeader header_of(const char *parts, const char *days)
-{
-    QuoteHeader header = read_quote_link(parts).header;
-    const std::string_view typed = days;
-    int valid = default_valid_days;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), valid);
-    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || valid < 0
-        || valid > most_valid_days)
-        valid = default_valid_days;
-    header.valid_until = add_days(header.date, valid);
-    return header;
-}
-
 // The quote held, while its inputs stand; nothing before the window is made.
 const HeldEstimate *current_quote()
 {
@@ -102,13 +87,22 @@ EMSCRIPTEN_KEEPALIVE void parvelo_show()
         show_main_window(*window, now());
 }
 
-// 0 when the click applied no preset; 1 when it did, its estimate now the quote held; 2 when
-// the figures it made are also to be brought into sight.
+// 0 when the click applied no preset; else what follows its estimate, as bits: 1, it is
+// now the quote held, a new quote; 2, the prices typed are kept on the device; 4, the
+// figures it made are brought into sight.
 EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 {
     if (!window || !desk.click(*window, control))
         return 0;
-    return brings_figures_into_sight(now()) ? 2 : 1;
+    const AfterEstimate after = after_estimate(now());
+    return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+}
+
+// 清除价格: the prices typed cleared (the page forgets what it kept of them).
+EMSCRIPTEN_KEEPALIVE void parvelo_clear_prices()
+{
+    if (window)
+        clear_prices(*window);
 }
 
 EMSCRIPTEN_KEEPALIVE void parvelo_tick(const char *timer)
@@ -217,19 +211,19 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *parts, const char *days)
 {
     const HeldEstimate *held = current_quote();
-    return answered(held ? write_quote_link(*held, header_of(parts, days)) : "");
+    return answered(held ? write_quote_link(*held, quote_header(parts, days)) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *parts, const char *days)
 {
     const HeldEstimate *held = current_quote();
-    return answered(held ? document_json(quote_document(*held, header_of(parts, days))) : "");
+    return answered(held ? document_json(quote_document(*held, quote_header(parts, days))) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *parts, const char *days)
 {
     const HeldEstimate *held = current_quote();
-    return answered(held ? quote_text(quote_document(*held, header_of(parts, days))) : "");
+    return answered(held ? quote_text(quote_document(*held, quote_header(parts, days))) : "");
 }
 
 // The number of a quote handed over on `date`, the day's `running` one; nothing when either
@@ -247,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_number(const char *date, const ch
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_record(const char *parts, const char *days)
 {
     const HeldEstimate *held = current_quote();
-    return answered(held ? write_quote_record(*held, header_of(parts, days)) : "");
+    return answered(held ? write_quote_record(*held, quote_header(parts, days)) : "");
 }
 
 // Kept quotes pass as lines of one text. `kept` and `newer` merged: newest first, one a number.
@@ -280,13 +274,7 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_records_list(const char *records)
 // the quote held. "1" when it was a quote, else nothing.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_record_open(const char *record)
 {
-    const std::optional<RecordSummary> read = read_quote_record(record);
-    if (!window || !read)
-        return answered("");
-    for (const FieldInfo &field : field_table)
-        if (field.kind == FieldKind::Input)
-            window->write(field.key, read->estimate.text(field.key));
-    return answered(desk.click(*window, read->estimate.preset->button) ? "1" : "");
+    return answered(window && desk.open_record(*window, record) ? "1" : "");
 }
 
 // The kept quotes as the seller's backup file, and as a table for WPS and Excel.
@@ -309,23 +297,18 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_records_read_backup(const char *file)
                     + ",\"error\":" + json_string(read.error) + "}");
 }
 
-// The seller's own figure for the held quote while it is current, as JSON:
-// {"text":"16045.6","below":false}; nothing otherwise.
-EMSCRIPTEN_KEEPALIVE const char *parvelo_margin()
+// The seller's own view of the quote held, as JSON (seller_view_json).
+EMSCRIPTEN_KEEPALIVE const char *parvelo_seller_view()
 {
-    const HeldEstimate *held = current_quote();
-    return answered(held ? margin_json(gross_margin(*held)) : "");
+    return answered(window ? seller_view_json(desk.seller_view(*window)) : seller_view_json({}));
 }
 
 // The page was opened at a quote's link: the customer's document it carries, computed on
 // the link alone, dated as the link says (else `today`); nothing when it names no preset.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_received_document(const char *link, const char *today)
 {
-    QuoteLink quote = read_quote_link(link);
-    const std::optional<HeldEstimate> received = received_estimate(quote);
-    if (quote.header.date.empty())
-        quote.header.date = today;
-    return answered(received ? document_json(quote_document(*received, quote.header)) : "");
+    const auto document = received_document(link, today);
+    return answered(document ? document_json(*document) : "");
 }
 
 // From a received quote to the calculator: the link's inputs typed in, no preset pressed, so
@@ -333,8 +316,7 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_received_document(const char *link, con
 EMSCRIPTEN_KEEPALIVE const char *parvelo_open_calculator(const char *link)
 {
     if (window)
-        for (const auto &[key, text] : read_quote_link(link).inputs)
-            window->write(key, text);
+        type_in_link(*window, link);
     return answered("");
 }
 

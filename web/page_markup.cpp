@@ -38,7 +38,7 @@ std::string colour(int rgb)
 
 std::string_view page_text(std::string_view name)
 {
-    for (const auto &[key, text] : page_texts)
+    for (const auto &[key, text] : quote_texts)
         if (key == name)
             return text;
     return {};

@@ -56,7 +56,7 @@ export function quoteTools(page, core, fields) {
     try {
       localStorage.removeItem(store);
     } catch {}
-    for (const key of prices) fields.write(key, '');
+    core.call('parvelo_clear_prices');
     showState();
     say(event.currentTarget, texts.forgotten);
   }
@@ -112,37 +112,37 @@ export function quoteTools(page, core, fields) {
     return what === 'parvelo_quote_document' ? JSON.parse(text) : text;
   }
 
-  // The seller's own view: the margin of the quote held, a warning when the price is below
-  // the cost, and a word when the inputs no longer are the figures'. Never drawn into a
-  // quote.
+  // The seller's own view, as the core makes it: the margin of the quote held, a warning
+  // when the price is below the cost, and a word when the inputs no longer are the figures'.
+  // Never drawn into a quote.
   function showState() {
-    const state = core.text('parvelo_quote_state');
-    const margin = state === 'current' ? JSON.parse(core.text('parvelo_margin')) : null;
-    $('h-margin').value = margin?.text ?? '';
-    $('summary').classList.toggle('stale', state === 'stale');
-    $('summary').classList.toggle('below', !!margin?.below);
-    const warning = state === 'stale' ? texts.stale : margin?.below ? texts.below : '';
-    $('summary-note').textContent = warning;
-    $('seller').textContent = margin
-      ? `${texts.margin} ${margin.text} 元${margin.below ? `（${texts.below}）` : ''}` : warning;
-    return state;
+    // Before the program has started there is no quote yet.
+    const text = core.text('parvelo_seller_view');
+    const view = text ? JSON.parse(text)
+      : { state: 'none', margin: '', below: false, warning: '', line: '', why: texts.first };
+    $('h-margin').value = view.margin;
+    $('summary').classList.toggle('stale', view.state === 'stale');
+    $('summary').classList.toggle('below', view.below);
+    $('summary-note').textContent = view.warning;
+    $('seller').textContent = view.line;
+    return view;
   }
 
-  // After a preset's estimate: the customer's quote is put in the address, replacing the
-  // last one, and the seller's prices are kept.
-  function clicked() {
+  // After a preset's estimate: a new quote, put in the address, replacing the last one; the
+  // prices kept where the core says so.
+  function clicked(keepPrices) {
     number = '';
     history.replaceState(history.state, '', `#${core.text('parvelo_quote_link', '', '')}`);
-    rememberPrices();
+    if (keepPrices) rememberPrices();
     say(null, '');
     showState();
   }
 
   // Whether there is a quote to hand over; where there is none, the control says why.
   function ready(control) {
-    const state = showState();
-    if (state !== 'current') say(control, state === 'stale' ? texts.stale : texts.first);
-    return state === 'current';
+    const { why } = showState();
+    if (why) say(control, why);
+    return !why;
   }
 
   // A line's text as the plain text writes it.

@@ -1,5 +1,6 @@
 #include "null_window.h"
 #include "quote_desk.h"
+#include "quote_record.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,124 @@ TEST(QuoteDesk, HoldsThePressedEstimateWhileItsInputsStand)
             EXPECT_EQ(held->text("总价"), step.total);
         }
     }
+}
+
+// What the seller alone sees beside the figures, and why a quote can't be handed over.
+TEST(QuoteDesk, TheSellersViewFollowsTheQuoteHeld)
+{
+    struct Step
+    {
+        const char *what;
+        const char *field; // typed in before, if any
+        const char *text;
+        bool press;
+        State state;
+        const char *line, *warning, *why;
+    };
+    const char *first = "先点一种单元板和边框，再分享报价";
+    const char *stale = "输入已改动，请再点一次单元板和边框";
+    const Step steps[] = {
+        {"before any preset", nullptr, nullptr, false, State::None, "", "", first},
+        // 29280 for the screen, 10800 for its 180 boards and 15000 of other costs.
+        {"a preset", nullptr, nullptr, true, State::Current, "毛利 3480 元", "", ""},
+        {"the price edited", "报价", "100", false, State::Stale, stale, stale, stale},
+        {"pressed again, below the cost", nullptr, nullptr, true, State::Current,
+         "毛利 -24824 元（报价低于成本）", "报价低于成本", ""},
+    };
+    fakes::FakeWindow window;
+    window.texts
+        = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"其它费用", "15000"}, {"报价", "3000"}};
+    QuoteDesk desk;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.field)
+            window.write(step.field, step.text);
+        if (step.press)
+            desk.click(window, "按钮1");
+        const QuoteDesk::SellerView view = desk.seller_view(window);
+        EXPECT_EQ(view.state, step.state);
+        EXPECT_EQ(view.line, step.line);
+        EXPECT_EQ(view.warning, step.warning);
+        EXPECT_EQ(view.why_not, step.why);
+    }
+}
+
+TEST(QuoteDesk, ClearingPricesLeavesTheScreenAndTheCustomersPrice)
+{
+    fakes::FakeWindow window;
+    for (const FieldInfo &field : field_table)
+        window.write(field.key, "7");
+    clear_prices(window);
+    for (const FieldInfo &field : field_table) {
+        SCOPED_TRACE(field.key);
+        EXPECT_EQ(window.read(field.key), field.price ? "" : "7");
+    }
+    EXPECT_EQ(window.read("板单价"), "");
+    EXPECT_EQ(window.read("长"), "7");
+}
+
+TEST(QuoteHeader, ValidForTheDaysTypedOrTheDefault)
+{
+    struct Case
+    {
+        const char *days;
+        const char *valid_until;
+    };
+    const Case cases[] = {
+        {"30", "2026-03-02"}, {"0", "2026-01-31"},   {"365", "2027-01-31"},
+        {"", "2026-02-15"},   {"366", "2026-02-15"}, {"-1", "2026-02-15"},
+        {"7x", "2026-02-15"}, {" 7", "2026-02-15"},  {"abc", "2026-02-15"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.days);
+        const QuoteHeader header = quote_header("date=2026-01-31&customer=%E5%BC%A0", c.days);
+        EXPECT_EQ(header.date, "2026-01-31");
+        EXPECT_EQ(header.customer, "张");
+        EXPECT_EQ(header.valid_until, c.valid_until);
+    }
+}
+
+TEST(QuoteDesk, AKeptQuoteOpensAsTheQuoteHeld)
+{
+    fakes::FakeWindow at_home;
+    at_home.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"报价", "3000"}};
+    const std::string record = write_quote_record(hold_estimate(*find_preset("按钮16"), at_home),
+                                                  quote_header("date=2026-01-31", "15"));
+
+    fakes::FakeWindow window;
+    window.texts = {{"长", "9"}, {"电源单价", "35"}};
+    QuoteDesk desk;
+    EXPECT_FALSE(desk.open_record(window, "no quote"));
+    EXPECT_EQ(window.read("长"), "9");
+    EXPECT_EQ(desk.state(window), QuoteDesk::State::None);
+
+    ASSERT_TRUE(desk.open_record(window, record));
+    EXPECT_EQ(window.read("长"), "5");
+    EXPECT_EQ(window.read("电源单价"), ""); // the record's, typed over the one standing
+    ASSERT_NE(desk.current(window), nullptr);
+    EXPECT_EQ(desk.current(window)->text("总价"), "29455.98");
+}
+
+TEST(ReceivedQuote, ComputedOnTheLinkAloneAndDatedAsItSays)
+{
+    const char *link = "preset=P10-4090&length=5&height=2&price=3000";
+    const auto undated = received_document(link, "2026-12-14");
+    ASSERT_TRUE(undated);
+    const auto dated = received_document(std::string(link) + "&date=2026-01-31", "2026-12-14");
+    ASSERT_TRUE(dated);
+    const std::string undated_text = quote_text(*undated), dated_text = quote_text(*dated);
+    EXPECT_NE(undated_text.find("2026-12-14"), std::string::npos) << undated_text;
+    EXPECT_NE(dated_text.find("2026-01-31"), std::string::npos) << dated_text;
+    EXPECT_EQ(dated_text.find("2026-12-14"), std::string::npos) << dated_text;
+    EXPECT_FALSE(received_document("length=5&height=2", "2026-12-14"));
+
+    // To the calculator: the link's inputs typed in, the device's own prices kept.
+    fakes::FakeWindow window;
+    window.texts = {{"板单价", "60"}};
+    type_in_link(window, link);
+    EXPECT_EQ(window.read("长"), "5");
+    EXPECT_EQ(window.read("报价"), "3000");
+    EXPECT_EQ(window.read("板单价"), "60");
 }
 
 } // namespace

@@ -79,7 +79,14 @@ TEST(DocumentJson, RolesAndEscapedTexts)
               R"({"role":"words","label":"大写","value":"人民币贰万玖仟贰佰捌拾元整"},)"
               R"({"role":"note","label":"税费","value":"含税"}])");
     EXPECT_EQ(document_json({}), "[]");
-    EXPECT_EQ(margin_json({"-3474.4", true}), R"({"text":"-3474.4","below":true})");
+    QuoteDesk::SellerView view;
+    view.state = QuoteDesk::State::Current;
+    view.margin = "-3474.4";
+    view.below_cost = true;
+    view.line = "a\"b";
+    EXPECT_EQ(seller_view_json(view),
+              R"({"state":"current","margin":"-3474.4","below":true,"warning":"","line":"a\"b",)"
+              R"("why":""})");
 }
 
 TEST(HtmlText, EscapesWhatMarkupReadsAndKeepsUtf8)
