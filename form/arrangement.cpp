@@ -4,6 +4,8 @@
 #include "layout.h"
 #include "text.h"
 
+#include <algorithm>
+
 namespace parvelo {
 
 std::string window_screen_query()
@@ -27,6 +29,15 @@ std::vector<std::string_view> hand_fields()
             if (name && find_control(name)->kind == Kind::Edit && !is_result_field(name))
                 fields.emplace_back(name);
     return fields;
+}
+
+EnterHint enter_hint(std::string_view control)
+{
+    const std::vector<std::string_view> fields = hand_fields();
+    const auto at = std::find(fields.begin(), fields.end(), control);
+    if (at == fields.end())
+        return EnterHint::None;
+    return at + 1 == fields.end() ? EnterHint::Done : EnterHint::Next;
 }
 
 } // namespace parvelo

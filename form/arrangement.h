@@ -35,4 +35,9 @@ constexpr AfterEstimate after_estimate(const Capabilities &can)
 // next, and leaves the last.
 std::vector<std::string_view> hand_fields();
 
+// What a touch keypad's Enter key says in a field of the hand's column: it goes on to the
+// next field, or is done in the last; nothing in a control that is no field of it.
+enum class EnterHint { None, Next, Done };
+EnterHint enter_hint(std::string_view control);
+
 } // namespace parvelo

@@ -295,6 +295,11 @@ std::span<const HandRow> hand_layout()
     return hand_rows;
 }
 
+std::size_t hand_summary_row()
+{
+    return std::size(rows_before_presets) + preset_rows;
+}
+
 std::span<const ControlRow> window_layout()
 {
     return controls;

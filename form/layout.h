@@ -147,6 +147,9 @@ struct HandRow
     std::array<const char *, 3> controls; // unused places are nullptr
 };
 std::span<const HandRow> hand_layout();
+// The row of hand_layout() that the column's summary (the headline figures, and the way to
+// hand the quote over) stands before: the first under the presets.
+std::size_t hand_summary_row();
 
 // The usage notes shown in 简单超文本框2, and the style sheet of both hypertext views.
 extern const char *const usage_notes;

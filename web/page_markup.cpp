@@ -280,19 +280,7 @@ std::string received_quote()
 std::string hand_rows()
 {
     const auto rows = hand_layout();
-    const std::vector<std::string_view> fields = hand_fields();
-    const auto holds = [](const HandRow &row, auto test) {
-        return std::any_of(row.controls.begin(), row.controls.end(),
-                           [&](const char *name) { return name && test(name); });
-    };
-    auto at = std::find_if(rows.begin(), rows.end(), [&](const HandRow &row) {
-        return holds(row, [](const char *name) { return is_result_field(name); });
-    });
-    if (at != rows.begin() && at != rows.end() && !holds(*(at - 1), [](const char *name) {
-            return find_control(name)->kind != Kind::GroupBox;
-        }))
-        --at;
-
+    const auto at = rows.begin() + static_cast<std::ptrdiff_t>(hand_summary_row());
     std::string out;
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         if (row == at)
@@ -306,11 +294,9 @@ std::string hand_rows()
             ++count;
             strip = strip || std::string_view(name) == link_bar;
             const ControlRow &control = *find_control(name);
-            std::string_view enter;
-            if (!fields.empty() && name == fields.back())
-                enter = "done";
-            else if (std::find(fields.begin(), fields.end(), name) != fields.end())
-                enter = "next";
+            static constexpr std::string_view enter_keys[] = {"", "next", "done"};
+            const std::string_view enter
+                = enter_keys[static_cast<std::size_t>(enter_hint(name))];
             inner
                 += is_result_field(name) ? result_output(control) : control_element(control, enter);
         }

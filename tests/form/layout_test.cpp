@@ -1,7 +1,9 @@
+#include "arrangement.h"
 #include "events.h"
 #include "field_table.h"
 #include "fields.h"
 #include "layout.h"
+#include "presets.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,36 @@ TEST(HandLayout, HoldsEveryControlOnceBesideItsCaption)
         const bool left_out = row.kind == Kind::Timer || row.look == Look::Separator
                               || !shows_control(row.name, {.starts_programs = false});
         EXPECT_NE(placed.contains(row.name), left_out);
+    }
+}
+
+// The summary stands right under the presets, before the results' group.
+TEST(HandLayout, TheSummaryStandsUnderThePresets)
+{
+    const auto rows = hand_layout();
+    const std::size_t at = hand_summary_row();
+    ASSERT_GT(at, 0u);
+    ASSERT_LT(at, rows.size());
+    EXPECT_NE(find_preset(rows[at - 1].controls[0]), nullptr);
+    EXPECT_EQ(find_preset(rows[at].controls[0]), nullptr);
+    EXPECT_EQ(find_control(rows[at].controls[0])->kind, Kind::GroupBox);
+}
+
+TEST(HandLayout, EnterGoesOnFromEachFieldAndIsDoneInTheLast)
+{
+    struct Case
+    {
+        const char *control;
+        EnterHint hint;
+    };
+    const Case cases[] = {
+        {"长", EnterHint::Next},        {"其它费用", EnterHint::Next}, {"报价", EnterHint::Done},
+        {"板长", EnterHint::None},      {"总价", EnterHint::None},     {"按钮1", EnterHint::None},
+        {"标签1", EnterHint::None},     {"", EnterHint::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(enter_hint(c.control), c.hint);
     }
 }
 
