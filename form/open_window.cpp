@@ -26,7 +26,10 @@ void show_main_window(WindowHost &window, const Capabilities &can)
         window.move_window(centred_position(screen.width, screen.height));
     }
     window.window_action(WindowAction::Show);
-    restore_focus(window, {});
+    // A window drawn before its program started may have been typed in by then: that field
+    // keeps the focus.
+    if (window.focused_control().empty())
+        restore_focus(window, {});
 }
 
 } // namespace parvelo

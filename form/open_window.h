@@ -13,7 +13,8 @@ class WindowHost;
 void prepare_main_window(WindowHost &window, const Capabilities &can = desktop_capabilities);
 
 // Then: the window centred on the screen (where the front-end places its window), shown,
-// and the focus on the first control of the tab order that can take it.
+// and the focus on the first control of the tab order that can take it, unless one of the
+// window's controls has it already.
 void show_main_window(WindowHost &window, const Capabilities &can = desktop_capabilities);
 
 } // namespace parvelo

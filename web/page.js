@@ -58,7 +58,6 @@ const page = JSON.parse($('description').textContent);
 const desktopScreen = matchMedia(page.windowScreen);
 let core; // the module, once loaded and its window made
 let shown = false; // the program has shown its window
-let startFocus = null; // the control the window starts with, until the first frame focuses it
 let pointer = null; // the mouse pointer over the page; none for a touch or away from it
 
 // Input that comes before the program has loaded goes to the page alone: text typed stays in
@@ -148,7 +147,7 @@ const host = {
   },
   focused() {
     const e = document.activeElement;
-    return startFocus?.name ?? e?.dataset?.control ?? (page.around.includes(e?.id) ? e.id : '');
+    return e?.dataset?.control ?? (page.around.includes(e?.id) ? e.id : '');
   },
   // Whether the layout draws it, by the page's own structure, so that asking forces no
   // layout: the hand leaves out what the desktop alone shows. A tool around the window is
@@ -164,18 +163,13 @@ const host = {
     if (e) e.hidden = !shown;
   },
   // The page scrolls to a control that a key moved the focus to, never to the one the
-  // window starts with: it opens at its top. The window is on the page before its program
-  // starts: a field the user is typing in by then keeps the focus. The focus the window
-  // starts with is given with the first frame: focusing lays the page out, which the frame
-  // does anyway, and which would otherwise come before the first estimate.
+  // window starts with: it opens at its top.
   focus(name, selectText) {
-    if (shown) {
-      startFocus = null;
-      focusNow(name, selectText);
-    } else if (!typedIn()) {
-      if (!startFocus) requestAnimationFrame(focusAtStart);
-      startFocus = { name, selectText };
-    }
+    // None: out of the field, and a phone's keypad closes.
+    if (!name) return document.activeElement?.blur();
+    const e = elements.get(name);
+    e?.focus({ preventScroll: !byKeyboard });
+    if (selectText) e?.select?.();
   },
 };
 
@@ -184,22 +178,6 @@ const quoteElement = (name, item) =>
   item < 0 ? $(name) : document.querySelector(`[data-quote="${CSS.escape(name)}"][data-item="${item}"]`);
 // The quote's control an element is, if any.
 const quoteRow = (e) => e?.dataset?.quote ?? (quoteNames.has(e?.id) ? e.id : '');
-
-const typedIn = () => !!document.activeElement?.closest?.('[data-control]');
-
-function focusNow(name, selectText) {
-  // None: out of the field, and a phone's keypad closes.
-  if (!name) return document.activeElement?.blur();
-  const e = elements.get(name);
-  e?.focus({ preventScroll: !byKeyboard });
-  if (selectText) e?.select?.();
-}
-
-function focusAtStart() {
-  const wanted = startFocus;
-  startFocus = null;
-  if (wanted && !typedIn()) focusNow(wanted.name, wanted.selectText);
-}
 
 // What the browser does for the program: it opens pages and links (platform/browser.cpp).
 const browser = {
@@ -371,6 +349,9 @@ async function start() {
   // The prices kept, and a quote's link shown, by the time the window is shown.
   tools.opened();
   await breathe();
+  // Shown with a frame: the focus it starts with lays the page out, which the frame does
+  // anyway, and which would otherwise come before the first estimate.
+  await new Promise((resolve) => requestAnimationFrame(resolve));
   call('parvelo_show');
   shown = true;
   requestAnimationFrame(watchBar);

@@ -59,6 +59,12 @@ TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
         EXPECT_EQ(window.frame.top, c.at.y);
         EXPECT_EQ(window.focus, "按钮1");
     }
+    // A field typed in before the window was shown (a page drawn before its program ran)
+    // keeps the focus.
+    fakes::FakeWindow typed_in;
+    typed_in.focus = "高";
+    show_main_window(typed_in, {.moves_window = false});
+    EXPECT_EQ(typed_in.focus, "高");
 }
 
 } // namespace
