@@ -295,8 +295,7 @@ std::string hand_rows()
             strip = strip || std::string_view(name) == link_bar;
             const ControlRow &control = *find_control(name);
             static constexpr std::string_view enter_keys[] = {"", "next", "done"};
-            const std::string_view enter
-                = enter_keys[static_cast<std::size_t>(enter_hint(name))];
+            const std::string_view enter = enter_keys[static_cast<std::size_t>(enter_hint(name))];
             inner
                 += is_result_field(name) ? result_output(control) : control_element(control, enter);
         }

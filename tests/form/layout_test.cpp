@@ -151,9 +151,9 @@ TEST(HandLayout, EnterGoesOnFromEachFieldAndIsDoneInTheLast)
         EnterHint hint;
     };
     const Case cases[] = {
-        {"长", EnterHint::Next},        {"其它费用", EnterHint::Next}, {"报价", EnterHint::Done},
-        {"板长", EnterHint::None},      {"总价", EnterHint::None},     {"按钮1", EnterHint::None},
-        {"标签1", EnterHint::None},     {"", EnterHint::None},
+        {"长", EnterHint::Next},    {"其它费用", EnterHint::Next}, {"报价", EnterHint::Done},
+        {"板长", EnterHint::None},  {"总价", EnterHint::None},     {"按钮1", EnterHint::None},
+        {"标签1", EnterHint::None}, {"", EnterHint::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
