@@ -2,6 +2,7 @@
 // painted once, then the program ends. With an argument it also holds one empty STATIC
 // child per control of the layout table, at its place: the cost of the native windows
 // alone, without fonts, texts or pictures.
+#include "frame.h"
 #include "layout.h"
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 #include "arrangement.h"
 
 #include "field_table.h"
+#include "hand_layout.h"
 #include "layout.h"
 #include "text.h"
 

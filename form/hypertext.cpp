@@ -1,7 +1,9 @@
 #include "hypertext.h"
 
+#include "frame.h"
 #include "layout.h"
 #include "link_scheme.h"
+#include "style_sheet.h"
 
 #include <algorithm>
 #include <cmath>

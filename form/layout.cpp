@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include "events.h"
+#include "hand_layout.h"
 #include "link_bar.h"
 #include "presets.h"
 
@@ -264,32 +265,6 @@ static_assert(std::all_of(std::begin(hand_rows), std::end(hand_rows), [](const H
 
 } // namespace
 
-std::vector<std::string_view> caption_lines(std::string_view caption)
-{
-    std::vector<std::string_view> lines = split_text(caption, line_separator);
-    if (lines.empty() || caption.ends_with(line_separator))
-        lines.emplace_back();
-    return lines;
-}
-
-std::string accessible_name(const ControlRow &row)
-{
-    // A separator only draws a line; a hypertext view's words are its content, read as such.
-    if (row.look == Look::Separator || row.kind == Kind::Hypertext)
-        return {};
-    if (row.kind == Kind::Picture)
-        return banner_title;
-    if (row.kind == Kind::Edit && row.named_by)
-        if (const ControlRow *label = find_control(row.named_by))
-            return label->text;
-    // The lines, without the breaks that shape them.
-    std::string name;
-    for (const std::string_view line : caption_lines(row.text))
-        if (!line.empty())
-            name.append(name.empty() ? "" : " ").append(line);
-    return name;
-}
-
 std::span<const HandRow> hand_layout()
 {
     return hand_rows;
@@ -319,40 +294,5 @@ std::span<const char *const> tab_order()
 }
 
 const char *const usage_notes = notes;
-
-const char *const default_style_sheet
-    = "body {font-size:9pt; color:black; font-family:\"宋体\", Verdana}\r\n"
-      "p {font-size:9pt; color:black; font-family:\"宋体\", Verdana}\r\n"
-      "h1 {font-size:14pt; color:black; font-family:\"宋体\", Verdana; font-weight:bold}\r\n"
-      "h2 {font-size:13pt; color:#ff9900; font-family:\"宋体\", Verdana; font-weight:bold}\r\n"
-      "h3 {font-size:12pt; color:#ff9900; font-family:\"宋体\", Arial; font-weight:bold}\r\n"
-      "h4 {font-size:10pt; color:black; font-family:\"宋体\", Verdana; font-weight:bold}\r\n"
-      "h5 {font-size:9pt; color:#ff9900; font-family:\"宋体\", Verdana; font-weight:bold}\r\n"
-      "h6 {font-size:65%; color:#626262; font-family:\"宋体\", Verdana; font-weight:normal}\r\n"
-      "pre {font-size:9pt; font-family:\"宋体\", \"Courier\"; background-color:#fbedbb}\r\n"
-      "code {color:#990000; font-family:\"宋体\", Arial}\r\n"
-      "a:link {text-decoration:none; color:blue}\r\n"
-      "a:hover {text-decoration:underline; color:blue}\r\n"
-      "sub {font-size:65%; vertical-align:bottom}\r\n"
-      "sup {font-size:65%; vertical-align:top}\r\n"
-      "big {font-size:125%}\r\n"
-      "small {font-size:75%}\r\n"
-      ".comment {color:green}\r\n";
-
-FramePart frame_part_at(int x, int y)
-{
-    const auto inside = [x, y](Rect r) {
-        return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
-    };
-    if (!inside({0, 0, window_outer_width, window_outer_height}))
-        return FramePart::Outside;
-    if (inside(close_button_rect))
-        return FramePart::CloseButton;
-    if (inside({frame_border, frame_border, client_width, title_bar_height}))
-        return FramePart::TitleBar;
-    if (inside({frame_border, frame_border + title_bar_height, client_width, client_height}))
-        return FramePart::Client;
-    return FramePart::Border;
-}
 
 } // namespace parvelo

@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "events.h"
+#include "frame.h"
 #include "input.h"
 #include "layout.h"
 #include "window_host.h"

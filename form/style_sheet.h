@@ -26,4 +26,7 @@ struct HyperStyles
 // The body, a:link and a:hover rules of a style sheet; the links inherit from the body.
 HyperStyles read_style_sheet(std::string_view sheet);
 
+// The style sheet of both hypertext views.
+extern const char *const default_style_sheet;
+
 } // namespace parvelo

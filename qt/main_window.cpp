@@ -1,11 +1,13 @@
 #include "main_window.h"
 
 #include "accessible.h"
+#include "accessible_name.h"
 #include "banner_view.h"
 #include "convert.h"
 #include "edit_box.h"
 #include "events.h"
 #include "fonts.h"
+#include "frame.h"
 #include "hypertext_view.h"
 #include "input.h"
 #include "jpeg.h"

@@ -2,6 +2,7 @@
 
 #include "convert.h"
 #include "fonts.h"
+#include "frame.h"
 #include "layout.h"
 
 #include <QMenu>

@@ -2,6 +2,7 @@
 
 #include "arrangement.h"
 #include "field_table.h"
+#include "frame.h"
 #include "input.h"
 #include "layout.h"
 #include "link_bar.h"

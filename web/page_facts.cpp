@@ -13,6 +13,7 @@
 #include "events.h"
 #include "field_table.h"
 #include "fields.h"
+#include "frame.h"
 #include "layout.h"
 #include "links.h"
 #include "page_description.h"

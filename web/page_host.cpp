@@ -1,6 +1,7 @@
 #include "page_host.h"
 
 #include "events.h"
+#include "frame.h"
 #include "layout.h"
 #include "page_description.h"
 #include "page_markup.h"

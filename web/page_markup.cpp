@@ -1,8 +1,11 @@
 #include "page_markup.h"
 
+#include "accessible_name.h"
 #include "arrangement.h"
 #include "events.h"
 #include "field_table.h"
+#include "frame.h"
+#include "hand_layout.h"
 #include "layout.h"
 #include "link_bar.h"
 #include "page_description.h"

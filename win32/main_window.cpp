@@ -1,6 +1,8 @@
 #include "main_window.h"
 
+#include "accessible_name.h"
 #include "events.h"
+#include "frame.h"
 #include "hypertext_window.h"
 #include "input.h"
 #include "jpeg.h"

@@ -1,5 +1,6 @@
 #include "picture_window.h"
 
+#include "frame.h"
 #include "gdi.h"
 #include "jpeg.h"
 #include "layout.h"

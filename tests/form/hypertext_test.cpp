@@ -2,6 +2,7 @@
 #include "hypertext.h"
 #include "layout.h"
 #include "null_window.h"
+#include "style_sheet.h"
 #include "text.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
+#include "accessible_name.h"
 #include "arrangement.h"
 #include "events.h"
 #include "field_table.h"
 #include "fields.h"
+#include "frame.h"
+#include "hand_layout.h"
 #include "layout.h"
 #include "presets.h"
 

@@ -2,6 +2,7 @@
 // manager of its own, the real pointer moved on the display that the desktop takes its input
 // from, the toolkit's own platform. Run outside such a desktop, the suite skips.
 #include "convert.h"
+#include "frame.h"
 #include "link_bar.h"
 #include "main_window.h"
 #include "open_window.h"

@@ -1,5 +1,6 @@
 #include "hypertext_view.h"
 #include "layout.h"
+#include "style_sheet.h"
 
 #include <QApplication>
 #include <QMouseEvent>

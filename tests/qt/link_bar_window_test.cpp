@@ -1,3 +1,4 @@
+#include "frame.h"
 #include "front_end_cases.h"
 #include "hypertext_view.h"
 #include "link_bar.h"

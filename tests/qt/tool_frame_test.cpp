@@ -1,4 +1,5 @@
 #include "convert.h"
+#include "frame.h"
 #include "layout.h"
 #include "main_window.h"
 #include "open_window.h"

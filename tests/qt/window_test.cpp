@@ -1,5 +1,6 @@
 #include "banner_view.h"
 #include "events.h"
+#include "frame.h"
 #include "front_end_cases.h"
 #include "layout.h"
 #include "main_window.h"

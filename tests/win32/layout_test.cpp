@@ -1,3 +1,4 @@
+#include "frame.h"
 #include "hypertext_window.h"
 #include "layout.h"
 #include "picture_window.h"
