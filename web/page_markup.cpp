@@ -402,7 +402,10 @@ PageMarkup page_markup()
     out.style += "}#window{--border:" + integer_to_text(frame_border)
                  + "px;--title-bar:" + integer_to_text(title_bar_height)
                  + "px;--outer-width:" + integer_to_text(window_outer_width)
-                 + "px;--outer-height:" + integer_to_text(window_outer_height) + "px}";
+                 + "px;--outer-height:" + integer_to_text(window_outer_height)
+                 + "px;--title-left:" + colour(active_title_bar.left)
+                 + ";--title-right:" + colour(active_title_bar.right)
+                 + ";--title-text:" + colour(active_title_bar.title) + '}';
     int z = 0;
     for (const ControlRow &row : window_layout()) {
         ++z; // later ones draw above
