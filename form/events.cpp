@@ -70,11 +70,11 @@ void open_link(WindowHost &window, std::string_view, std::string_view target)
 constexpr EventBinding fixed_bindings[] = {
     {"", Event::Created, run_build_link_bar},
     {calculator_button, Event::Clicked, start_calculator, true},
-    {"图片框1", Event::LeftPress, open_banner_page},
+    {banner_picture, Event::LeftPress, open_banner_page},
     {link_bar, Event::LinkPressed, open_link},
     {notes_view, Event::LinkPressed, open_link},
-    {"时钟1", Event::Tick, run_scroll_step},
-    {"时钟2", Event::Tick, run_hover_check},
+    {scroll_timer, Event::Tick, run_scroll_step},
+    {hover_timer, Event::Tick, run_hover_check},
 };
 constexpr auto bindings = [] {
     std::array<EventBinding, std::size(fixed_bindings) + board_preset_table.size()> all{};

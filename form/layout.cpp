@@ -41,7 +41,7 @@ constexpr Look plain = Look::Plain, centred = Look::Centred, dashed = Look::Sepa
 
 constexpr std::array<ControlRow, 55> fixed_rows = {{
     // Top left of the window.
-    {K::Picture, "图片框1", nullptr, 7, 12, 440, 77, ""},
+    {K::Picture, banner_picture, nullptr, 7, 12, 440, 77, ""},
     {K::GroupBox, "分组框2", nullptr, 6, 100, 440, 223, "请输入以下参数", blue, song14_bold},
     {K::Hypertext, notes_view, nullptr, 6, 333, 440, 107, notes, default_colour, {}, bordered},
 
@@ -98,11 +98,11 @@ constexpr std::array<ControlRow, 55> fixed_rows = {{
     {K::Edit, "总价", results, 368, 118, 64, 24, "", black, {}, plain, "标签27"},
     {K::Label, "标签29", results, 8, 156, 296, 16,
      "由于各厂家板材用料各有差异，以上计算结果仅供参考。", black},
-    {K::Button, "按钮10", nullptr, 759, 184, 136, 32, "调用系统计算器\r\n"},
+    {K::Button, calculator_button, nullptr, 759, 184, 136, 32, "调用系统计算器\r\n"},
     {K::Label, "标签17", results, 7, 192, 272, 16, "↓请选择您所用单元板类型及边框类型↓", blue,
      song14_bold},
-    {K::Timer, "时钟1", results, 336, 148, 32, 24, ""},
-    {K::Timer, "时钟2", results, 376, 148, 40, 24, ""},
+    {K::Timer, scroll_timer.data(), results, 336, 148, 32, 24, ""},
+    {K::Timer, hover_timer.data(), results, 376, 148, 40, 24, ""},
 
 }};
 
@@ -153,12 +153,43 @@ constexpr std::array<ControlRow, 71> controls = [] {
 }();
 static_assert(fixed_rows.size() + std::size(preset_places) + 1 == controls.size());
 
-constexpr std::array<const char *, 37> tabs = {
-    "按钮1",  "按钮2",  "按钮3",         "板长",     "板高",     "整屏面积", "整屏长",   "整屏高",
-    "按钮4",  "按钮5",  "按钮6",         "按钮7",    "按钮8",    "按钮9",    "电源块数", "长",
-    "高",     "板单价", "控制卡",        "电源单价", "边框单价", "单元板",   "边框长",   "边框高",
-    "成本",   "按钮10", "按钮11",        "按钮12",   "按钮13",   "报价",     "按钮14",   "按钮15",
-    "按钮16", "总价",   link_bar.data(), "其它费用", notes_view};
+constexpr std::array<const char *, 37> tabs = {"按钮1",
+                                               "按钮2",
+                                               "按钮3",
+                                               "板长",
+                                               "板高",
+                                               "整屏面积",
+                                               "整屏长",
+                                               "整屏高",
+                                               "按钮4",
+                                               "按钮5",
+                                               "按钮6",
+                                               "按钮7",
+                                               "按钮8",
+                                               "按钮9",
+                                               "电源块数",
+                                               "长",
+                                               "高",
+                                               "板单价",
+                                               "控制卡",
+                                               "电源单价",
+                                               "边框单价",
+                                               "单元板",
+                                               "边框长",
+                                               "边框高",
+                                               "成本",
+                                               calculator_button,
+                                               "按钮11",
+                                               "按钮12",
+                                               "按钮13",
+                                               "报价",
+                                               "按钮14",
+                                               "按钮15",
+                                               "按钮16",
+                                               "总价",
+                                               link_bar.data(),
+                                               "其它费用",
+                                               notes_view};
 
 // A fixed-size table with a row left out would hold a value-initialised row in its place,
 // silently: each is checked whole when it is compiled.
@@ -204,10 +235,21 @@ static_assert(
         return true;
     }(),
     "a control stands in the tab order once");
+static_assert(std::all_of(std::begin(controls), std::end(controls),
+                          [](const ControlRow &row) {
+                              return (row.kind != Kind::Edit && row.kind != Kind::Button
+                                      && row.kind != Kind::Hypertext)
+                                     || std::find_if(std::begin(tabs), std::end(tabs),
+                                                     [&](const char *name) {
+                                                         return std::string_view(name) == row.name;
+                                                     })
+                                            != std::end(tabs);
+                          }),
+              "every control that takes the focus is a tab stop");
 
 // Banner, inputs, presets, results, notes, link bar: the order a quote is made in on a phone.
 constexpr HandRow rows_before_presets[] = {
-    {{"图片框1"}},
+    {{banner_picture}},
     {{"分组框2"}},
     {{"标签21"}},
     {{"标签1", "长"}},

@@ -39,8 +39,11 @@ std::span<const ControlRow> window_layout();
 // The row of a control by name; nullptr for an unknown name.
 const ControlRow *find_control(std::string_view name);
 
-// The hypertext view of the usage notes (the link bar's is link_bar).
+// The hypertext view of the usage notes (the link bar's is link_bar, its timers scroll_timer
+// and hover_timer; the calculator's button is calculator_button).
 inline constexpr const char *notes_view = "简单超文本框2";
+// The banner, whose press opens its web page.
+inline constexpr const char *banner_picture = "图片框1";
 
 // The fixed tab order of the 37 tab-stop controls.
 std::span<const char *const> tab_order();
