@@ -1,8 +1,10 @@
+#include "front_end_cases.h"
 #include "input.h"
 #include "null_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace parvelo;
@@ -27,17 +29,11 @@ TEST(KeyPress, WindowRules)
     };
     const Case cases[] = {
         {"长", {Key::Escape}, true, 1, "长"},
-        {"高", {Key::Enter}, true, 0, "高"}, // no default button
         {"长", {Key::Tab}, true, 0, "高", &desktop_capabilities, "高"},
-        {"简单超文本框2", {Key::Tab}, true, 0, "按钮1"}, // wraps at the end
-        {"按钮1", {Key::Tab, true}, true, 0, "简单超文本框2"},
         {"", {Key::Tab}, true, 0, "按钮1"}, // no focus yet
         {"", {Key::Tab, true}, true, 0, "简单超文本框2"},
         {"长", {Key::Tab, false, true}, false, 0, "长"}, // Ctrl+Tab is the control's
-        {"按钮1", {Key::Right}, true, 0, "按钮1"},       // arrows move no focus
-        {"按钮3", {Key::Up}, true, 0, "按钮3"},
-        {"简单超文本框1", {Key::Down}, true, 0, "简单超文本框1"},
-        {"长", {Key::Left}, false, 0, "长"}, // the edit box moves its caret
+        {"长", {Key::Left}, false, 0, "长"},             // the edit box moves its caret
         {"长", {Key::Other}, false, 0, "长"},
         {"长", {Key::Escape}, true, 0, "长", &page}, // a page closes no window
         {"长", {Key::Enter}, true, 0, "长", &page},
@@ -62,6 +58,26 @@ TEST(KeyPress, WindowRules)
         EXPECT_EQ(window.closes, c.closes);
         EXPECT_EQ(window.focus, c.focus_after);
         EXPECT_EQ(window.selected, c.selected);
+    }
+}
+
+// The keys every front-end presses through its own input, on the null window.
+TEST(KeyPress, TheWindowsKeysAsEveryFrontEndPressesThem)
+{
+    const std::pair<std::string_view, Key> keys[] = {
+        {"Tab", Key::Tab},          {"Enter", Key::Enter}, {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},  {"ArrowDown", Key::Down},
+    };
+    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+        SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
+        const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                      [&](const auto &k) { return k.first == c.key; });
+        ASSERT_NE(key, std::end(keys));
+        fakes::FakeWindow window;
+        window.focus = c.focus;
+        key_press(window, {key->second, c.shift}, desktop_capabilities);
+        EXPECT_EQ(window.focus, c.focus_after);
+        EXPECT_EQ(window.closes, 0);
     }
 }
 

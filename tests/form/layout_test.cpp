@@ -4,6 +4,7 @@
 #include "field_table.h"
 #include "fields.h"
 #include "frame.h"
+#include "front_end_cases.h"
 #include "hand_layout.h"
 #include "layout.h"
 #include "presets.h"
@@ -47,29 +48,13 @@ TEST(CaptionLines, SplitAtEachLineBreak)
     }
 }
 
-// What a screen reader says each control is: an edit box is found by the label beside it.
+// What a screen reader says each control is, as every front-end's reader hears it; a
+// hypertext view's content is its text, so the core names it nothing.
 TEST(AccessibleName, SaysWhatEachControlIs)
 {
-    struct Case
-    {
-        const char *control, *name;
-    };
-    const Case cases[] = {
-        {"长", "屏长(米):"},
-        {"报价", "D、整屏给客户报价:"},
-        {"其它费用", "C、其它成本费用(元)："},
-        {"总价", "工程总价(元):"},
-        {"成本", "成本约(元):"},
-        {"整屏面积", "面积(平方)"},
-        {"按钮10", "调用系统计算器"}, // the line break that shapes it is not said
-        {"按钮12", "P12.5 4590 边框"},
-        {"标签21", "A、客户要求数据："},
-        {"标签22", ""},        // a separator only draws a line
-        {"简单超文本框2", ""}, // its content is its text
-        {"图片框1", "LED电子屏预算工具"},
-        {"分组框1", "电子屏计算结果"},
-    };
-    for (const Case &c : cases) {
+    std::vector<fakes::SpokenName> cases = fakes::spoken_names;
+    cases.push_back({"简单超文本框2", ""});
+    for (const fakes::SpokenName &c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_EQ(accessible_name(*find_control(c.control)), c.name);
     }

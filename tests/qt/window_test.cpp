@@ -97,40 +97,38 @@ TEST_F(WindowTest, TabFollowsTheFixedOrderAndWraps)
     EXPECT_EQ(QApplication::focusWidget(), control("高"));
 }
 
-TEST_F(WindowTest, EscapeClosesFromAnEditBoxAndEnterDoesNothing)
+TEST_F(WindowTest, TheWindowsKeysMoveTheFocusAsTheCoreSays)
 {
-    edit("高")->setFocus();
-    QTest::keyClick(edit("高"), Qt::Key_Return);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), control("高"));
-    QTest::keyClick(edit("高"), Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(WindowTest, ArrowKeysMoveNoFocus)
-{
-    struct Case
-    {
-        const char *control;
-        Qt::Key key;
+    const std::pair<std::string_view, Qt::Key> keys[] = {
+        {"Tab", Qt::Key_Tab},          {"Enter", Qt::Key_Return}, {"ArrowLeft", Qt::Key_Left},
+        {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},   {"ArrowDown", Qt::Key_Down},
     };
-    const Case cases[] = {
-        {"按钮1", Qt::Key_Right}, // a Qt push button would hand the focus on
-        {"按钮3", Qt::Key_Down},          {"按钮10", Qt::Key_Left}, {"按钮16", Qt::Key_Up},
-        {"简单超文本框1", Qt::Key_Right}, {"长", Qt::Key_Down},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.control);
-        control(c.control)->setFocus();
-        QTest::keyClick(control(c.control), c.key);
-        EXPECT_EQ(QApplication::focusWidget(), control(c.control));
+    // A Qt push button would hand the focus on by an arrow; the window's keys go by the core.
+    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+        SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
+        const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                      [&](const auto &k) { return k.first == c.key; });
+        ASSERT_NE(key, std::end(keys));
+        control(c.focus)->setFocus();
+        if (c.shift && key->second == Qt::Key_Tab)
+            QTest::keyClick(control(c.focus), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(control(c.focus), key->second);
+        EXPECT_EQ(QApplication::focusWidget(), control(c.focus_after));
+        EXPECT_TRUE(window->isVisible());
     }
-    // In an edit box they move the caret.
+    // In an edit box an arrow moves the caret.
     edit("高")->setFocus();
     QTest::keyClicks(edit("高"), u"12"_s);
     QTest::keyClick(edit("高"), Qt::Key_Left);
     EXPECT_EQ(edit("高")->cursorPosition(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), control("高"));
+}
+
+TEST_F(WindowTest, EscapeClosesFromAnEditBox)
+{
+    edit("高")->setFocus();
+    QTest::keyClick(edit("高"), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(WindowTest, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
@@ -229,14 +227,7 @@ TEST_F(WindowTest, LayoutAsTheTableSays)
 // A screen reader tells 长 from 高 and 成本 from 总价 by the labels beside them.
 TEST_F(WindowTest, ScreenReadersHearEachControlsName)
 {
-    struct Case
-    {
-        const char *control, *name;
-    };
-    const Case cases[] = {{"长", "屏长(米):"},          {"高", "屏高(米):"},
-                          {"成本", "成本约(元):"},      {"总价", "工程总价(元):"},
-                          {"按钮10", "调用系统计算器"}, {"图片框1", "LED电子屏预算工具"}};
-    for (const Case &c : cases) {
+    for (const fakes::SpokenName &c : fakes::spoken_names) {
         SCOPED_TRACE(c.control);
         QAccessibleInterface *said
             = QAccessible::queryAccessibleInterface(window->control(QString::fromUtf8(c.control)));

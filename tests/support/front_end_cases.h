@@ -76,4 +76,57 @@ inline const std::vector<LinkPressCase> link_bar_presses = {
     {90, 8, false, {}}, // the right button opens nothing
 };
 
+// What a screen reader says each control is: an edit box by the label beside it, a button
+// without the line break that shapes its caption, a group by its caption, the banner by
+// what it shows, a separator nothing (it only draws a line).
+struct SpokenName
+{
+    const char *control, *name;
+};
+
+inline const std::vector<SpokenName> spoken_names = {
+    {"长", "屏长(米):"},
+    {"报价", "D、整屏给客户报价:"},
+    {"其它费用", "C、其它成本费用(元)："},
+    {"总价", "工程总价(元):"},
+    {"成本", "成本约(元):"},
+    {"整屏面积", "面积(平方)"},
+    {"按钮10", "调用系统计算器"},
+    {"按钮12", "P12.5 4590 边框"},
+    {"按钮16", "P16 3590边框"},
+    {"标签21", "A、客户要求数据："},
+    {"标签22", ""},
+    {"图片框1", "LED电子屏预算工具"},
+    {"分组框1", "电子屏计算结果"},
+    {"分组框2", "请输入以下参数"},
+};
+
+// A key pressed with the focus on a control of the desktop window, by its DOM name, and
+// where the focus is after: Tab goes round the fixed order, Enter presses no default
+// button, an arrow moves no focus (in an edit box it moves the caret). `wraps`: Tab goes
+// round from the last control to the first, where a page goes on to its tools instead.
+struct KeyCase
+{
+    const char *focus;
+    const char *key; // Tab, Enter, ArrowLeft, ArrowRight, ArrowUp, ArrowDown
+    bool shift;
+    const char *focus_after;
+    bool wraps = false;
+};
+
+inline const std::vector<KeyCase> window_key_cases = {
+    {"长", "Tab", false, "高"},
+    {"高", "Tab", true, "长"},
+    {"按钮3", "Tab", false, "板长"},
+    {"简单超文本框2", "Tab", false, "按钮1", true},
+    {"按钮1", "Tab", true, "简单超文本框2", true},
+    {"高", "Enter", false, "高"},
+    {"按钮1", "ArrowRight", false, "按钮1"},
+    {"按钮3", "ArrowDown", false, "按钮3"},
+    {"按钮9", "ArrowLeft", false, "按钮9"},
+    {"按钮16", "ArrowUp", false, "按钮16"},
+    {"简单超文本框1", "ArrowRight", false, "简单超文本框1"},
+    {"长", "ArrowDown", false, "长"},
+};
+
 } // namespace parvelo::fakes

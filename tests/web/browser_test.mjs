@@ -143,15 +143,9 @@ async function axeViolations(page) {
   });
 }
 
-// An edit box by its caption, a button by its caption without the line break that shapes
-// it, a group by its caption, the banner by what it shows.
-const spokenNames = [
-  ['长', '屏长(米):'],
-  ['总价', '工程总价(元):'],
-  ['按钮16', 'P16 3590边框'],
-  ['分组框2', '请输入以下参数'],
-  ['图片框1', 'LED电子屏预算工具'],
-];
+// What a screen reader says each control is, as every front-end's reader hears it, of the
+// controls a page shows.
+const spokenNames = cases.spokenNames.filter((c) => c.shown).map((c) => [c.control, c.name]);
 
 // A result is named as the output that stands in for its edit box, where the layout shows it.
 async function accessibleName(page, name) {
@@ -159,7 +153,10 @@ async function accessibleName(page, name) {
   const root = output && (await output.evaluate((e) => e.getClientRects().length > 0))
     ? output : await page.$(`#c-${name}`);
   const node = await page.accessibility.snapshot({ root, interestingOnly: false });
-  return node?.name;
+  // Hidden from a reader: nothing said. A caption is read as its text, line by line.
+  if (!node) return '';
+  const text = (n) => (n.role === 'StaticText' ? [n.name] : (n.children ?? []).flatMap(text));
+  return node.name || text(node).filter((t) => t).join(' ');
 }
 
 before(async () => {
@@ -187,6 +184,18 @@ describe('desktop screen', () => {
     const [focused, first] = await page.evaluate(() =>
       [document.activeElement.dataset.control, JSON.parse(document.getElementById('description').textContent).tabs[0]]);
     assert.equal(focused, first);
+  });
+
+  test("the window's keys move the focus as the core says", limit, async () => {
+    // Round from the last control, a page goes on to its tools (a test of its own).
+    for (const c of cases.keys.filter((k) => !k.wraps)) {
+      await page.focus(`#c-${c.focus}`);
+      if (c.shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(c.key);
+      if (c.shift) await page.keyboard.up('Shift');
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.control), c.after,
+        `${c.focus} ${c.shift ? 'shift ' : ''}${c.key}`);
+    }
   });
 
   test('an edit box entered by Tab has its text selected: what is typed replaces it', limit,

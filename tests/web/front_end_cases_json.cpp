@@ -1,5 +1,7 @@
 // Prints the cases every front-end passes alike, as JSON for the browser suite: the worked
-// examples, the presses on the link bar and the Tab entries into edit boxes.
+// examples, the presses on the link bar, the Tab entries into edit boxes, the names a screen
+// reader says (and whether a page shows the control) and the keys.
+#include "events.h"
 #include "front_end_cases.h"
 #include "page_description.h"
 #include "worked_examples.h"
@@ -47,6 +49,18 @@ int main()
     for (const TabEntryCase &entry : tab_entries)
         out += "{\"from\":" + json_string(entry.from) + ",\"forward\":"
                + (entry.forward ? "true" : "false") + ",\"to\":" + json_string(entry.to) + "},";
+    out.back() = ']';
+    out += ",\"spokenNames\":[";
+    for (const SpokenName &c : spoken_names)
+        out += "{\"control\":" + json_string(c.control) + ",\"name\":" + json_string(c.name)
+               + ",\"shown\":" + (shows_control(c.control, page_capabilities) ? "true" : "false")
+               + "},";
+    out.back() = ']';
+    out += ",\"keys\":[";
+    for (const KeyCase &c : window_key_cases)
+        out += "{\"focus\":" + json_string(c.focus) + ",\"key\":" + json_string(c.key)
+               + ",\"shift\":" + (c.shift ? "true" : "false") + ",\"after\":"
+               + json_string(c.focus_after) + ",\"wraps\":" + (c.wraps ? "true" : "false") + "},";
     out.back() = ']';
     out += "}\n";
     // Under node the runtime hands the output on a line at a time: a last line left

@@ -1,3 +1,4 @@
+#include "front_end_cases.h"
 #include "hypertext_window.h"
 #include "layout.h"
 #include "window_fixture.h"
@@ -107,8 +108,23 @@ TEST_F(Win32Accessible, StandardControlsAreNamedAsTheyAreShown)
     }
     EXPECT_EQ(edits, 19);
     EXPECT_EQ(separators, 3);
-    EXPECT_EQ(annotations[control("按钮10")].name, widen("调用系统计算器"));
     EXPECT_EQ(annotations[control("标签1")].name, widen("屏长(米):"));
+}
+
+// What every front-end's reader says: a name given by annotation, or the system's own.
+TEST_F(Win32Accessible, ScreenReadersHearEachControlsName)
+{
+    for (const fakes::SpokenName &c : fakes::spoken_names) {
+        SCOPED_TRACE(c.control);
+        const HWND made = control(c.control);
+        if (annotations.contains(made)) {
+            EXPECT_EQ(annotations[made].name, widen(c.name));
+        } else {
+            IAccessible *said = object(c.control);
+            ASSERT_TRUE(said);
+            EXPECT_EQ(name_of(said, CHILDID_SELF), c.name);
+        }
+    }
 }
 
 // A hypertext view: its text as its name, each link a child that a reader can press.

@@ -92,13 +92,9 @@ TEST_F(Win32Window, TabFollowsTheFixedOrderAndWraps)
     EXPECT_EQ(focus(), "高");
 }
 
-TEST_F(Win32Window, EscapeClosesFromAnEditBoxAndEnterDoesNothing)
+TEST_F(Win32Window, EscapeClosesFromAnEditBox)
 {
     click_on("高");
-    key(VK_RETURN);
-    EXPECT_TRUE(IsWindowVisible(window->handle()));
-    EXPECT_EQ(focus(), "高");
-    EXPECT_EQ(text("高"), "");
     const HWND handle = window->handle();
     press_key(VK_ESCAPE);
     // The close destroys the window and ends the message loop.
@@ -128,23 +124,30 @@ TEST_F(Win32Window, FocusComesBackWhereItWasWhenTheWindowIsActivatedAgain)
     DestroyWindow(other);
 }
 
-TEST_F(Win32Window, ArrowKeysMoveNoFocus)
+TEST_F(Win32Window, TheWindowsKeysMoveTheFocusAsTheCoreSays)
 {
-    for (const char *name : {"按钮1", "按钮3", "按钮10", "简单超文本框1"}) {
-        SCOPED_TRACE(name);
-        window->focus_control(name, false);
-        for (const WORD arrow : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
-            key(arrow);
-            EXPECT_EQ(focus(), name);
-        }
+    const std::pair<std::string_view, WORD> keys[] = {
+        {"Tab", VK_TAB},          {"Enter", VK_RETURN}, {"ArrowLeft", VK_LEFT},
+        {"ArrowRight", VK_RIGHT}, {"ArrowUp", VK_UP},   {"ArrowDown", VK_DOWN},
+    };
+    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+        SCOPED_TRACE(::testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
+        const auto key_of = std::find_if(std::begin(keys), std::end(keys),
+                                         [&](const auto &k) { return k.first == c.key; });
+        ASSERT_NE(key_of, std::end(keys));
+        window->focus_control(c.focus, false);
+        key(key_of->second, c.shift);
+        EXPECT_EQ(focus(), c.focus_after);
+        EXPECT_TRUE(IsWindowVisible(window->handle()));
     }
+    // Enter typed nothing; in an edit box an arrow moves the caret.
+    EXPECT_EQ(text("高"), "");
     click_on("高");
     type_text("12");
     key(VK_LEFT);
     DWORD caret = 0;
     SendMessageW(control("高"), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
-    EXPECT_EQ(caret, 1u); // the edit box moved its caret
-    EXPECT_EQ(focus(), "高");
+    EXPECT_EQ(caret, 1u);
 }
 
 TEST_F(Win32Window, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
