@@ -56,7 +56,10 @@ export const minibrowser =
   process.env.PARVELO_MINIBROWSER ??
   `/usr/lib/${process.arch === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
 
-const keys = { Shift: '\uE008', Tab: '\uE004', Control: '\uE009', Enter: '\uE007', Escape: '\uE00C' };
+const keys = {
+  Shift: '\uE008', Tab: '\uE004', Control: '\uE009', Enter: '\uE007', Escape: '\uE00C',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+};
 
 export async function launchWebKit() {
   const port = await freePort();

@@ -125,6 +125,15 @@ test('the quote\'s dialog keeps Tab within it; Escape closes it and gives the fo
   assert.equal(await focused(), 'share');
 });
 
+test("the window's keys move the focus as the core says", limit, async () => {
+  // Round from the last control, a page goes on to its tools (the Tab test above).
+  for (const c of cases.keys.filter((k) => !k.wraps)) {
+    await page.evaluate('document.getElementById(arguments[0]).focus()', `c-${c.focus}`);
+    await (c.shift ? page.press('+Shift', c.key) : page.press(c.key));
+    assert.equal(await focused(), c.after, `${c.focus} ${c.shift ? 'shift ' : ''}${c.key}`);
+  }
+});
+
 test('an edit box entered by Tab has its text selected: what is typed replaces it', limit, async () => {
   for (const entry of cases.tabEntries) {
     await page.evaluate('document.getElementById(arguments[0]).value = "12.5"', `c-${entry.to}`);
