@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "input.h"
 #include "layout.h"
+#include "link_bar.h"
 #include "window_host.h"
 
 namespace parvelo {
@@ -31,6 +32,16 @@ void show_main_window(WindowHost &window, const Capabilities &can)
     // keeps the focus.
     if (window.focused_control().empty())
         restore_focus(window, {});
+}
+
+void window_reshaped(WindowHost &window)
+{
+    fit_link_bar(window);
+}
+
+void link_bar_seen(WindowHost &window, bool in_sight)
+{
+    link_bar_in_sight(window, in_sight);
 }
 
 } // namespace parvelo

@@ -17,4 +17,12 @@ void prepare_main_window(WindowHost &window, const Capabilities &can = desktop_c
 // window's controls has it already.
 void show_main_window(WindowHost &window, const Capabilities &can = desktop_capabilities);
 
+// The client area changed its shape (a page between its layouts): what the core placed by
+// it follows.
+void window_reshaped(WindowHost &window);
+
+// Whether the link bar can be seen (scrolled to, the window not hidden): out of sight it
+// does not tick.
+void link_bar_seen(WindowHost &window, bool in_sight);
+
 } // namespace parvelo

@@ -63,6 +63,20 @@ void clear_prices(Fields &fields)
             fields.write(field.key, "");
 }
 
+std::optional<QuoteDesk::Handover> QuoteDesk::hand_over(const Fields &fields,
+                                                        const QuoteHeader &header) const
+{
+    const HeldEstimate *quote = current(fields);
+    if (!quote)
+        return std::nullopt;
+    Handover out;
+    out.link = write_quote_link(*quote, header);
+    out.document = quote_document(*quote, header);
+    out.text = quote_text(out.document);
+    out.record = write_quote_record(*quote, header);
+    return out;
+}
+
 bool QuoteDesk::open_record(WindowHost &window, std::string_view record)
 {
     const std::optional<RecordSummary> read = read_quote_record(record);

@@ -42,6 +42,18 @@ public:
     };
     SellerView seller_view(const Fields &fields) const;
 
+    // What is handed over of the quote held under `header`, while it is current: the
+    // customer's link, the customer's document line by line and as text, and the seller's
+    // own record of it (every price kept). Nothing while it is not current.
+    struct Handover
+    {
+        std::string link;
+        std::vector<QuoteLine> document;
+        std::string text;
+        std::string record;
+    };
+    std::optional<Handover> hand_over(const Fields &fields, const QuoteHeader &header) const;
+
     // A kept quote (a record) opened again: every input of it typed in and its preset
     // pressed, so that it is the quote held. False, and nothing typed, when it is no quote.
     bool open_record(WindowHost &window, std::string_view record);

@@ -3,7 +3,6 @@
 #include "arrangement.h"
 #include "events.h"
 #include "input.h"
-#include "link_bar.h"
 #include "open_window.h"
 #include "page_description.h"
 #include "page_host.h"
@@ -42,10 +41,11 @@ const char *answered(std::string text)
     return answer.c_str();
 }
 
-// The quote held, while its inputs stand; nothing before the window is made.
-const HeldEstimate *current_quote()
+// What is handed over of the quote held under a header (`parts` as a link writes them,
+// valid for `days`); nothing before the window is made or while the quote is not current.
+std::optional<QuoteDesk::Handover> handover(const char *parts, const char *days)
 {
-    return window ? desk.current(*window) : nullptr;
+    return window ? desk.hand_over(*window, quote_header(parts, days)) : std::nullopt;
 }
 
 std::vector<std::string> lines_of(std::string_view text)
@@ -168,14 +168,14 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_shares_files(int shares)
 EMSCRIPTEN_KEEPALIVE void parvelo_relayout()
 {
     if (window)
-        fit_link_bar(*window);
+        window_reshaped(*window);
 }
 
 // Whether the link bar can be seen: the page scrolled to it and not hidden.
 EMSCRIPTEN_KEEPALIVE void parvelo_link_bar_in_sight(int in_sight)
 {
     if (window)
-        link_bar_in_sight(*window, in_sight != 0);
+        link_bar_seen(*window, in_sight != 0);
 }
 
 // A day as quotes write it, from the phone's calendar: YYYY-MM-DD.
@@ -210,20 +210,20 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_state()
 // by line, and as text.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_link(const char *parts, const char *days)
 {
-    const HeldEstimate *held = current_quote();
-    return answered(held ? write_quote_link(*held, quote_header(parts, days)) : "");
+    const auto quote = handover(parts, days);
+    return answered(quote ? quote->link : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_document(const char *parts, const char *days)
 {
-    const HeldEstimate *held = current_quote();
-    return answered(held ? document_json(quote_document(*held, quote_header(parts, days))) : "");
+    const auto quote = handover(parts, days);
+    return answered(quote ? document_json(quote->document) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_text(const char *parts, const char *days)
 {
-    const HeldEstimate *held = current_quote();
-    return answered(held ? quote_text(quote_document(*held, quote_header(parts, days))) : "");
+    const auto quote = handover(parts, days);
+    return answered(quote ? quote->text : "");
 }
 
 // The number of a quote handed over on `date`, the day's `running` one; nothing when either
@@ -240,8 +240,8 @@ EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_number(const char *date, const ch
 // while it is not current.
 EMSCRIPTEN_KEEPALIVE const char *parvelo_quote_record(const char *parts, const char *days)
 {
-    const HeldEstimate *held = current_quote();
-    return answered(held ? write_quote_record(*held, quote_header(parts, days)) : "");
+    const auto quote = handover(parts, days);
+    return answered(quote ? quote->record : "");
 }
 
 // Kept quotes pass as lines of one text. `kept` and `newer` merged: newest first, one a number.

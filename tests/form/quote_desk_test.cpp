@@ -93,6 +93,25 @@ TEST(QuoteDesk, TheSellersViewFollowsTheQuoteHeld)
     }
 }
 
+TEST(QuoteDesk, HandsOverTheCustomersQuoteAndKeepsTheSellersRecord)
+{
+    fakes::FakeWindow window;
+    window.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"报价", "3000"}};
+    QuoteDesk desk;
+    const QuoteHeader header = quote_header("date=2026-01-31&customer=%E5%BC%A0", "15");
+    EXPECT_FALSE(desk.hand_over(window, header));
+    desk.click(window, "按钮1");
+    const auto quote = desk.hand_over(window, header);
+    ASSERT_TRUE(quote);
+    EXPECT_NE(quote->text.find("29280"), std::string::npos) << quote->text;
+    EXPECT_EQ(quote->text, quote_text(quote->document));
+    // The seller's price per board stays on the device: in the record, never in the link.
+    EXPECT_EQ(quote->link.find("60"), std::string::npos) << quote->link;
+    EXPECT_NE(quote->record.find("60"), std::string::npos) << quote->record;
+    window.write("长", "6");
+    EXPECT_FALSE(desk.hand_over(window, header));
+}
+
 TEST(QuoteDesk, ClearingPricesLeavesTheScreenAndTheCustomersPrice)
 {
     fakes::FakeWindow window;
