@@ -59,7 +59,7 @@ void Strtod(benchmark::State &state)
 
 void ComputeEstimate(benchmark::State &state)
 {
-    fakes::FakeWindow fields;
+    null::NullWindow fields;
     fields.texts = {{"长", "5"},        {"高", "2"},        {"板单价", "60"},    {"控制卡", "300"},
                     {"电源单价", "80"}, {"边框单价", "10"}, {"其它费用", "200"}, {"报价", "3000"}};
     const BoardPreset &preset = *find_preset("按钮1");

@@ -5,9 +5,9 @@
 //   xvfb-run -a bench/long-text      (or QT_QPA_PLATFORM=offscreen)
 #include "link_bar.h"
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "platform.h"
-#include "recording_platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     prepare_toolkit(app);
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     const auto window = create_main_window(desktop);
     show_main_window(*window);
     window->activateWindow();

@@ -12,14 +12,14 @@ enum class FieldKind { Input, Result };
 // material prices, the cost and what follows from them.
 enum class Audience { Customer, Seller };
 
-// One field: its key (the edit box's name), what it is called in a quote, its unit, who may
-// see it; for an input, its name in a link (the customer's link carries only those the
-// customer may see; the seller's own record of a quote all); whether it is a price the
-// seller keeps on the device.
+// One field: its key (the edit box's name), what a quote calls it (the window's caption
+// beside its box may say more), its unit, who may see it; for an input, its name in a link
+// (the customer's link carries only those the customer may see; the seller's own record of
+// a quote all); whether it is a price the seller keeps on the device.
 struct FieldInfo
 {
     std::string_view key;
-    std::string_view label;
+    std::string_view quote_label;
     std::string_view unit;
     FieldKind kind;
     Audience audience;

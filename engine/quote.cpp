@@ -197,8 +197,8 @@ std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeade
     add(LineRole::Line, "单元板及边框", held.preset ? std::string(held.preset->caption) : "");
     add(LineRole::Line, "整屏尺寸",
         std::string(held.text("整屏长")).append(" × ").append(with_unit("整屏高")));
-    add(LineRole::Line, field("整屏面积").label, with_unit("整屏面积"));
-    add(LineRole::Line, field("单元板").label,
+    add(LineRole::Line, field("整屏面积").quote_label, with_unit("整屏面积"));
+    add(LineRole::Line, field("单元板").quote_label,
         with_unit("单元板")
             .append("（")
             .append(held.text("板长"))
@@ -206,8 +206,8 @@ std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeade
             .append(held.text("板高"))
             .append("）"));
     if (!blank(held.text("报价")))
-        add(LineRole::Line, field("报价").label, with_unit("报价"));
-    add(LineRole::Total, field("总价").label, with_unit("总价"));
+        add(LineRole::Line, field("报价").quote_label, with_unit("报价"));
+    add(LineRole::Total, field("总价").quote_label, with_unit("总价"));
     const std::optional<std::string> words = capital_amount(held.text("总价"));
     add(LineRole::TotalInWords, "大写",
         words ? "人民币" + *words : std::string("（金额过大，无法写成大写）"));

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const auto presets = parvelo::board_presets();
     const parvelo::BoardPreset &preset = presets[data[0] % presets.size()];
     // The rest: the eight input texts, separated by NUL bytes.
-    parvelo::fakes::FakeFields fields;
+    parvelo::null::NullFields fields;
     std::string_view rest = text_of(data + 1, size - 1);
     for (const std::string_view name : inputs) {
         const std::size_t end = rest.find('\0');

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     parvelo::HypertextModel model(measure, size % 2 == 0);
     model.set_style_sheet("body {font-size:9pt}");
     model.set_content(content);
-    parvelo::fakes::FakeWindow window;
+    parvelo::null::NullWindow window;
     for (int x = 0; x < 200; x += 7) {
         model.pointer_moved(x, 8);
         check(model.hovered_link() == model.link_at(x, 8), "the hovered link is the one there");

@@ -3,7 +3,7 @@
 // what its links claim.
 #include "check.h"
 #include "link_bar.h"
-#include "null_link_bar.h"
+#include "null_control_host.h"
 #include "text.h"
 
 #include <vector>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         }
     }
 
-    parvelo::fakes::FakeLinkBar host;
+    parvelo::null::NullControlHost host;
     parvelo::build_link_bar(host, text);
     const std::vector<std::pair<std::string, int>> started = {{"时钟1", 180}, {"时钟2", 180}};
     check(host.periods == started, "both timers start");

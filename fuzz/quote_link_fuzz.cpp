@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     using namespace parvelo;
     const std::string_view link = text_of(data, size);
     const QuoteLink quote = read_quote_link(link);
-    fakes::FakeFields fields;
+    null::NullFields fields;
     for (const auto &input : quote.inputs) {
         const std::string_view key = input.first;
         const std::string &value = input.second;

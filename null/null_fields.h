@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::null {
 
 // Edit boxes with no toolkit behind them: texts by name, kept as written, and the order
 // they were written in. `Base` is Fields, or an interface built on it.
 template<class Base = Fields>
-class FieldsFake : public Base
+class NullFieldsOf : public Base
 {
 public:
     std::string read(std::string_view name) const override
@@ -36,6 +36,6 @@ public:
     std::map<std::string, std::string, std::less<>> shows;
 };
 
-using FakeFields = FieldsFake<>;
+using NullFields = NullFieldsOf<>;
 
-} // namespace parvelo::fakes
+} // namespace parvelo::null

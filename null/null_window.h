@@ -1,9 +1,9 @@
 #pragma once
 
 #include "layout.h"
+#include "null_control_host.h"
 #include "null_fields.h"
-#include "null_link_bar.h"
-#include "recording_platform.h"
+#include "null_platform.h"
 #include "window_host.h"
 
 #include <map>
@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::null {
 
 // The null host: a window with no toolkit behind it, which keeps what the core sets and
 // records what it asks for. Its controls start where the layout table puts them; its
 // platform records what is asked of it.
-class FakeWindow final : public LinkBarFake<FieldsFake<WindowHost>>
+class NullWindow final : public NullControlHostOf<NullFieldsOf<WindowHost>>
 {
 public:
-    FakeWindow()
+    NullWindow()
     {
         for (const ControlRow &row : window_layout())
             rects.emplace(row.name, Rect{row.left, row.top, row.width, row.height});
@@ -72,7 +72,7 @@ public:
         selected = select_text ? control : "";
     }
 
-    RecordingPlatform desktop;
+    NullPlatform desktop;
     Size screen{1024, 768};
     std::map<std::string, std::vector<unsigned char>, std::less<>> pictures; // JPEG bytes
     int shown = 0;
@@ -85,4 +85,4 @@ public:
     std::set<std::string> around;      // the front-end's own controls around the window
 };
 
-} // namespace parvelo::fakes
+} // namespace parvelo::null

@@ -68,7 +68,7 @@ const call = (name, ...args) =>
 const callText = (name, ...args) =>
   core?.ccall(name, 'string', args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args) ?? '';
 
-// The verbs the core asks of the window (web/page_host.cpp).
+// The verbs the core asks of the window (web/web_window.cpp).
 const host = {
   read: (name) => elements.get(name)?.value ?? '',
   write(name, text) {

@@ -93,7 +93,7 @@ std::string page_description()
     out.back() = ']';
     out += ",\"fields\":[";
     for (const FieldInfo &field : field_table)
-        out += "{\"key\":" + json_string(field.key) + ",\"label\":" + json_string(field.label)
+        out += "{\"key\":" + json_string(field.key) + ",\"label\":" + json_string(field.quote_label)
                + ",\"unit\":" + json_string(field.unit) + ",\"kind\":\""
                + (field.kind == FieldKind::Input ? "input" : "result")
                + "\",\"price\":" + (field.price ? "true}," : "false},");

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         out += shipped_link_list();
         out += banner_title;
         for (const FieldInfo &field : field_table)
-            out.append(field.label).append(field.unit);
+            out.append(field.quote_label).append(field.unit);
         for (const auto &[name, text] : quote_texts)
             out += text;
         for (const QuoteControl &row : quote_controls)

@@ -5,9 +5,9 @@
 #include "input.h"
 #include "open_window.h"
 #include "page_description.h"
-#include "page_host.h"
 #include "quote_desk.h"
 #include "quote_record.h"
+#include "web_window.h"
 
 #include <emscripten.h>
 
@@ -20,7 +20,7 @@ using namespace parvelo;
 
 namespace {
 
-std::unique_ptr<PageHost> window;
+std::unique_ptr<WebWindow> window;
 QuoteDesk desk;
 QuoteDialogs dialogs;
 // What this page can do: the browser says whether the system takes a picture to send.
@@ -76,7 +76,7 @@ extern "C" {
 // draw before it is shown, each step a short task on a slow phone.
 EMSCRIPTEN_KEEPALIVE void parvelo_prepare()
 {
-    window = std::make_unique<PageHost>();
+    window = std::make_unique<WebWindow>();
     prepare_main_window(*window, now());
 }
 

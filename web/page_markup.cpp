@@ -157,7 +157,7 @@ std::string summary()
     for (const std::string_view key : headline_fields) {
         const auto field = std::find_if(field_table.begin(), field_table.end(),
                                         [&](const FieldInfo &f) { return f.key == key; });
-        out += figure(key, field->label, field->unit);
+        out += figure(key, field->quote_label, field->unit);
     }
     out += figure("margin", page_text("margin"), "元");
     return out + "</div>" + quote_controls_in(QuoteGroup::Summary)

@@ -35,7 +35,7 @@ std::string hex(std::uint64_t bits)
 
 std::string bits_of(double value)
 {
-    return hex(fakes::bit_cast<std::uint64_t>(value));
+    return hex(support::bit_cast<std::uint64_t>(value));
 }
 
 // A number as a field may hold it: digits around a point, an exponent in e or d, blanks.
@@ -80,7 +80,7 @@ double any_double()
     case 0: { // any finite bit pattern
         double value;
         do
-            value = fakes::bit_cast<double>(random_bits());
+            value = support::bit_cast<double>(random_bits());
         while (!std::isfinite(value));
         return value;
     }
@@ -115,7 +115,7 @@ int main(int argc, char **argv)
                + integer_to_text(truncate_to_integer(value)) + "\n";
         std::cout << line;
 
-        fakes::FakeWindow fields;
+        null::NullWindow fields;
         for (const char *name :
              {"长", "高", "板单价", "控制卡", "电源单价", "边框单价", "其它费用", "报价"})
             fields.texts[name] = number_text();

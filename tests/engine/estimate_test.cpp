@@ -16,9 +16,9 @@ using namespace parvelo;
 namespace {
 
 // The window's fields, holding `texts`.
-fakes::FakeFields fields_holding(std::map<std::string, std::string, std::less<>> texts)
+null::NullFields fields_holding(std::map<std::string, std::string, std::less<>> texts)
 {
-    fakes::FakeFields fields;
+    null::NullFields fields;
     fields.texts = std::move(texts);
     return fields;
 }
@@ -60,11 +60,11 @@ TEST(Presets, ValuesAreExactlyTheTabledDoubles)
             if (b.board_type != p.board_type)
                 continue;
             board_found = true;
-            EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.board_width), b.width);
-            EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.board_height), b.height);
+            EXPECT_EQ(support::bit_cast<std::uint64_t>(p.board_width), b.width);
+            EXPECT_EQ(support::bit_cast<std::uint64_t>(p.board_height), b.height);
         }
         EXPECT_TRUE(board_found);
-        EXPECT_EQ(fakes::bit_cast<std::uint64_t>(p.frame_allowance), frames.at(p.frame_profile));
+        EXPECT_EQ(support::bit_cast<std::uint64_t>(p.frame_allowance), frames.at(p.frame_profile));
     }
     EXPECT_EQ(find_preset("按钮10"), nullptr);
     EXPECT_EQ(preset("按钮12").caption, "P12.5 4590 边框");
@@ -96,7 +96,7 @@ TEST(ComputeEstimate, EachPresetOnFiveByTwo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
-        fakes::FakeFields fields = fields_holding({{"长", "5"}, {"高", "2"}});
+        null::NullFields fields = fields_holding({{"长", "5"}, {"高", "2"}});
         compute_estimate(preset(c.button), fields);
         for (std::size_t i = 0; i < c.results.size(); ++i)
             EXPECT_EQ(fields.read(result_order[i]), c.results[i]) << result_order[i];
@@ -117,7 +117,7 @@ TEST(FieldTable, IsWhatTheEstimateReadsAndWrites)
         (f.kind == FieldKind::Input ? inputs : results).emplace_back(f.key);
     for (const BoardPreset &p : board_presets()) {
         SCOPED_TRACE(p.button);
-        fakes::FakeFields fields;
+        null::NullFields fields;
         compute_estimate(p, fields);
         EXPECT_EQ(fields.written, results);
         std::vector<std::string> read_inputs;
@@ -134,9 +134,9 @@ TEST(FieldTable, IsWhatTheEstimateReadsAndWrites)
 
 TEST(ComputeEstimate, WorkedExamples)
 {
-    for (const fakes::WorkedExample &example : fakes::worked_examples) {
+    for (const cases::WorkedExample &example : cases::worked_examples) {
         SCOPED_TRACE(example.button);
-        fakes::FakeFields fields = fields_holding({example.inputs.begin(), example.inputs.end()});
+        null::NullFields fields = fields_holding({example.inputs.begin(), example.inputs.end()});
         compute_estimate(preset(example.button), fields);
         for (const auto &[name, text] : example.results)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -203,7 +203,7 @@ TEST(ComputeEstimate, Edges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeFields fields = fields_holding(c.inputs);
+        null::NullFields fields = fields_holding(c.inputs);
         compute_estimate(preset(c.button), fields);
         for (const auto &[name, text] : c.expected)
             EXPECT_EQ(fields.read(name), text) << name;
@@ -219,12 +219,12 @@ TEST(ComputeEstimate, LaterStepsReadResultsBackFromTheirFields)
 {
     // Fields that show something other than what was written: every later step must
     // work with what the field shows.
-    fakes::FakeFields fields = fields_holding({{"长", "5"},
-                                               {"高", "2"},
-                                               {"板单价", "1"},
-                                               {"电源单价", "1000"},
-                                               {"边框单价", "1"},
-                                               {"报价", "10"}});
+    null::NullFields fields = fields_holding({{"长", "5"},
+                                              {"高", "2"},
+                                              {"板单价", "1"},
+                                              {"电源单价", "1000"},
+                                              {"边框单价", "1"},
+                                              {"报价", "10"}});
     fields.shows = {{"板长", "4"}, {"电源块数", "0.5"}, {"边框长", "100"}, {"整屏面积", "7"}};
     compute_estimate(preset("按钮1"), fields);
     EXPECT_EQ(fields.read("单元板"), "48");   // 4 x 12

@@ -14,10 +14,10 @@ namespace {
 
 // A quote handed over: `inputs` typed, `button` pressed, under a header of `number`, `date`
 // and `customer`; as the seller keeps it.
-std::string kept(const fakes::FieldTexts &inputs, const char *button, const char *number,
+std::string kept(const cases::FieldTexts &inputs, const char *button, const char *number,
                  const char *date, const char *customer = "")
 {
-    fakes::FakeFields fields;
+    null::NullFields fields;
     for (const auto &[key, text] : inputs)
         fields.texts[key] = text;
     compute_estimate(*find_preset(button), fields);
@@ -28,13 +28,13 @@ std::string kept(const fakes::FieldTexts &inputs, const char *button, const char
     return write_quote_record(hold_estimate(*find_preset(button), fields), header);
 }
 
-const fakes::FieldTexts &example = fakes::worked_examples[0].inputs;
+const cases::FieldTexts &example = cases::worked_examples[0].inputs;
 
 // Kept and read again, a quote makes the same estimate, the seller's prices with it; what
 // the customer's reader takes of it is the customer's alone.
 TEST(QuoteRecord, ReadAgainMakesTheSameEstimate)
 {
-    for (const fakes::WorkedExample &w : fakes::worked_examples) {
+    for (const cases::WorkedExample &w : cases::worked_examples) {
         SCOPED_TRACE(w.button);
         const std::string record = kept(w.inputs, w.button, "20261214-001", "2026-12-14", "张");
         const std::optional<RecordSummary> read = read_quote_record(record);
@@ -115,7 +115,7 @@ TEST(QuotesCsv, WhatTheCustomerSawARowAQuote)
 {
     const std::vector<std::string> records = {
         kept(example, "按钮1", "20261214-001", "2026-12-14", "=HYPERLINK(\"x\"),华新"),
-        kept(fakes::worked_examples[1].inputs, "按钮9", "20261214-002", "2026-12-14", "李"),
+        kept(cases::worked_examples[1].inputs, "按钮9", "20261214-002", "2026-12-14", "李"),
     };
     const std::string csv = quotes_csv(records);
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");

@@ -17,16 +17,16 @@ namespace {
 
 using Inputs = std::vector<std::pair<std::string_view, std::string>>;
 
-fakes::FakeFields typed(const fakes::FieldTexts &texts)
+null::NullFields typed(const cases::FieldTexts &texts)
 {
-    fakes::FakeFields fields;
+    null::NullFields fields;
     for (const auto &[name, text] : texts)
         fields.texts[name] = text;
     return fields;
 }
 
 // The estimate of `button` on what is typed, as a press holds it.
-HeldEstimate pressed(fakes::FakeFields &fields, const char *button)
+HeldEstimate pressed(null::NullFields &fields, const char *button)
 {
     compute_estimate(*find_preset(button), fields);
     return hold_estimate(*find_preset(button), fields);
@@ -57,7 +57,7 @@ std::string repeated(std::string_view text, int times)
 }
 
 // Prices no other figure of an estimate shows by chance.
-const fakes::FieldTexts distinctive = {
+const cases::FieldTexts distinctive = {
     {"长", "5"},           {"高", "2"},           {"板单价", "811.37"},   {"控制卡", "1523.19"},
     {"电源单价", "61.73"}, {"边框单价", "25.91"}, {"其它费用", "307.77"}, {"报价", "3000"},
 };
@@ -66,9 +66,9 @@ const fakes::FieldTexts distinctive = {
 // again, line for line, from the link alone.
 TEST(QuoteLink, OpenedElsewhereGivesTheSameCustomersQuote)
 {
-    for (const fakes::WorkedExample &example : fakes::worked_examples) {
+    for (const cases::WorkedExample &example : cases::worked_examples) {
         SCOPED_TRACE(example.button);
-        fakes::FakeFields sent = typed(example.inputs);
+        null::NullFields sent = typed(example.inputs);
         const HeldEstimate held = pressed(sent, example.button);
         // As the address shows it, after its mark.
         const QuoteLink link = read_quote_link("#" + write_quote_link(held, full_header()));
@@ -92,7 +92,7 @@ TEST(QuoteLink, WrittenAsTheEstimateReadsEachInputTheCustomerMaySee)
     struct Case
     {
         const char *what;
-        fakes::FieldTexts inputs;
+        cases::FieldTexts inputs;
         const char *link;
     };
     const Case cases[] = {
@@ -111,7 +111,7 @@ TEST(QuoteLink, WrittenAsTheEstimateReadsEachInputTheCustomerMaySee)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeFields fields = typed(c.inputs);
+        null::NullFields fields = typed(c.inputs);
         EXPECT_EQ(write_quote_link(pressed(fields, "按钮1"), {}), c.link);
     }
 }
@@ -199,12 +199,12 @@ TEST(QuoteLink, WhatCannotBeUsedIsIgnoredPartByPart)
 // nor their values, whatever the estimate.
 TEST(CustomersQuote, HoldsNoneOfTheSellersFigures)
 {
-    std::vector<std::pair<const char *, fakes::FieldTexts>> estimates
+    std::vector<std::pair<const char *, cases::FieldTexts>> estimates
         = {{"按钮1", distinctive}, {"按钮9", distinctive}, {"按钮16", distinctive}};
-    for (const fakes::WorkedExample &example : fakes::worked_examples)
+    for (const cases::WorkedExample &example : cases::worked_examples)
         estimates.emplace_back(example.button, example.inputs);
     for (const auto &[button, inputs] : estimates) {
-        fakes::FakeFields fields = typed(inputs);
+        null::NullFields fields = typed(inputs);
         const HeldEstimate held = pressed(fields, button);
         const std::vector<QuoteLine> document = quote_document(held, full_header());
         const std::pair<const char *, std::string> outputs[] = {
@@ -217,7 +217,7 @@ TEST(CustomersQuote, HoldsNoneOfTheSellersFigures)
             for (const FieldInfo &f : field_table) {
                 if (f.audience != Audience::Seller)
                     continue;
-                EXPECT_EQ(output.find(f.label), std::string::npos) << f.label;
+                EXPECT_EQ(output.find(f.quote_label), std::string::npos) << f.quote_label;
                 // A short figure may stand inside another by chance; the prices and the cost
                 // are long enough not to.
                 if (held.text(f.key).size() >= 4) {
@@ -230,7 +230,7 @@ TEST(CustomersQuote, HoldsNoneOfTheSellersFigures)
 
 TEST(CustomersQuote, TheWorkedExampleLineByLine)
 {
-    fakes::FakeFields fields = typed(fakes::worked_examples[0].inputs);
+    null::NullFields fields = typed(cases::worked_examples[0].inputs);
     const std::vector<QuoteLine> document = quote_document(pressed(fields, "按钮1"), full_header());
     EXPECT_EQ(quote_text(document), "报价单\n"
                                     "光彩屏业\n"
@@ -256,7 +256,7 @@ TEST(CustomersQuote, TheWorkedExampleLineByLine)
 
 TEST(CustomersQuote, NoPriceNoPriceLineAndATotalTooLargeForWordsSaysSo)
 {
-    fakes::FakeFields fields = typed({{"长", "5"}, {"高", "2"}});
+    null::NullFields fields = typed({{"长", "5"}, {"高", "2"}});
     std::string text = quote_text(quote_document(pressed(fields, "按钮1"), {}));
     EXPECT_EQ(text.find("整屏报价"), std::string::npos) << text;
     EXPECT_NE(text.find("大写：人民币零元整"), std::string::npos) << text;
@@ -287,7 +287,7 @@ TEST(HeldEstimate, CurrentWhileEveryInputReadsAsTheEstimateReadIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeFields fields = typed(fakes::worked_examples[0].inputs);
+        null::NullFields fields = typed(cases::worked_examples[0].inputs);
         const HeldEstimate held = pressed(fields, "按钮1");
         fields.write(c.field, c.text);
         EXPECT_EQ(inputs_unchanged(held, fields), c.current);
@@ -312,7 +312,7 @@ TEST(HeldEstimate, TheMarginAndAPriceBelowTheCost)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.price);
-        fakes::FakeFields fields = typed(fakes::worked_examples[0].inputs);
+        null::NullFields fields = typed(cases::worked_examples[0].inputs);
         fields.texts["报价"] = c.price;
         const Margin margin = gross_margin(pressed(fields, "按钮1"));
         EXPECT_EQ(margin.text, c.margin);

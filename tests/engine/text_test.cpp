@@ -78,8 +78,8 @@ TEST(TextToNumber, ReadsTheLongestNumericPrefix)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(fakes::bit_cast<std::uint64_t>(text_to_number(c.text)),
-                  fakes::bit_cast<std::uint64_t>(c.expected));
+        EXPECT_EQ(support::bit_cast<std::uint64_t>(text_to_number(c.text)),
+                  support::bit_cast<std::uint64_t>(c.expected));
     }
 }
 
@@ -260,7 +260,7 @@ TEST(Conversions, AgreeWithIndependentReferences)
     std::uniform_int_distribution<int> exponent(-330, 310);
     std::uniform_real_distribution<double> mantissa(-10, 10);
     for (int i = 0; i < 20000; ++i) {
-        const double value = i % 2 ? fakes::bit_cast<double>(random())
+        const double value = i % 2 ? support::bit_cast<double>(random())
                                    : mantissa(random) * std::pow(10.0, exponent(random));
         if (!std::isfinite(value) || value == 0)
             continue;

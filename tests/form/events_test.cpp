@@ -17,7 +17,7 @@ TEST(EventTable, EveryPresetButtonRunsItsEstimate)
 {
     for (const BoardPreset &preset : board_presets()) {
         SCOPED_TRACE(preset.button);
-        fakes::FakeWindow clicked, direct;
+        null::NullWindow clicked, direct;
         clicked.texts = direct.texts = {{"长", "7.3"}, {"高", "2.9"}, {"报价", "1000"}};
         ASSERT_TRUE(raise_event(clicked, preset.button, Event::Clicked));
         compute_estimate(preset, direct);
@@ -45,7 +45,7 @@ TEST(EventTable, EachButtonComputesThePresetItsCaptionNames)
             if (preset.board_type == type && preset.frame_profile == profile)
                 named = &preset;
         ASSERT_NE(named, nullptr) << "no preset is of that type and profile";
-        fakes::FakeWindow pressed, expected;
+        null::NullWindow pressed, expected;
         pressed.texts = expected.texts = {{"长", "7.3"}, {"高", "2.9"}, {"报价", "1000"}};
         ASSERT_TRUE(raise_event(pressed, row.name, Event::Clicked));
         compute_estimate(*named, expected);
@@ -56,7 +56,7 @@ TEST(EventTable, EachButtonComputesThePresetItsCaptionNames)
 
 TEST(EventTable, WorkedExampleThroughTheTable)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts = {{"长", "5"},        {"高", "2"},        {"板单价", "60"},    {"控制卡", "300"},
                     {"电源单价", "80"}, {"边框单价", "10"}, {"其它费用", "200"}, {"报价", "3000"}};
     raise_event(window, "按钮1", Event::Clicked);
@@ -67,7 +67,7 @@ TEST(EventTable, WorkedExampleThroughTheTable)
 
 TEST(EventTable, LaunchesAndTicks)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
 
     ASSERT_TRUE(raise_event(window, {}, Event::Created));
     EXPECT_EQ(window.bar().left, 910);
@@ -105,7 +105,7 @@ TEST(EventTable, NothingElseHasAnOperation)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
-        fakes::FakeWindow window;
+        null::NullWindow window;
         EXPECT_FALSE(raise_event(window, c.control, c.event));
         EXPECT_TRUE(window.written.empty());
         EXPECT_TRUE(window.periods.empty());
@@ -116,7 +116,7 @@ TEST(EventTable, NothingElseHasAnOperation)
 
 TEST(EventTable, AFailedLaunchReportsNothing)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.desktop.succeed = false;
     raise_event(window, "按钮10", Event::Clicked);
     raise_event(window, "图片框1", Event::LeftPress);
@@ -132,7 +132,7 @@ TEST(ShownControls, NoneThatWouldStartAProgramWhereNoneCanBeStarted)
 {
     for (const ControlRow &row : window_layout()) {
         SCOPED_TRACE(row.name);
-        fakes::FakeWindow window;
+        null::NullWindow window;
         for (const Event event : {Event::Clicked, Event::LeftPress})
             raise_event(window, row.name, event);
         EXPECT_EQ(shows_control(row.name, {.starts_programs = false}),

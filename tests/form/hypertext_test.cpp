@@ -135,7 +135,7 @@ protected:
 
     GbkMeasure measure;
     HypertextModel model{measure, false};
-    fakes::FakeWindow window;
+    null::NullWindow window;
     std::vector<std::string> &opened = window.desktop.links;
 };
 
@@ -243,7 +243,7 @@ TEST(TargetOpens, NeverAnOptionAScriptOrADocumentOfItsOwn)
         SCOPED_TRACE(c.target);
         EXPECT_EQ(target_opens(c.target), c.opens);
         // And a press on such a link hands it on, or nothing.
-        fakes::FakeWindow window;
+        null::NullWindow window;
         HyperDocument document;
         document.targets = {c.target};
         press_link(window, link_bar, document, 0);

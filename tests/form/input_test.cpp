@@ -52,7 +52,7 @@ TEST(KeyPress, WindowRules)
                      << c.focus << " key " << static_cast<int>(c.key.key)
                      << (c.key.shift ? " shift" : "") << (c.can->hand_layout ? " hand" : "")
                      << (c.can->closes_window ? "" : " page"));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.focus = c.focus;
         EXPECT_EQ(key_press(window, c.key, *c.can), c.handled);
         EXPECT_EQ(window.closes, c.closes);
@@ -68,12 +68,12 @@ TEST(KeyPress, TheWindowsKeysAsEveryFrontEndPressesThem)
         {"Tab", Key::Tab},          {"Enter", Key::Enter}, {"ArrowLeft", Key::Left},
         {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},  {"ArrowDown", Key::Down},
     };
-    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+    for (const cases::KeyCase &c : cases::window_key_cases) {
         SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
         const auto key = std::find_if(std::begin(keys), std::end(keys),
                                       [&](const auto &k) { return k.first == c.key; });
         ASSERT_NE(key, std::end(keys));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.focus = c.focus;
         key_press(window, {key->second, c.shift}, desktop_capabilities);
         EXPECT_EQ(window.focus, c.focus_after);
@@ -83,7 +83,7 @@ TEST(KeyPress, TheWindowsKeysAsEveryFrontEndPressesThem)
 
 TEST(MoveFocus, FollowsTheFixedOrderBothWays)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.focus = "按钮1";
     const auto order = tab_order();
     for (std::size_t i = 1; i <= order.size(); ++i) {
@@ -118,7 +118,7 @@ TEST(MoveFocus, AnEditBoxEnteredHasItsWholeTextSelected)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.forward ? " tab" : " shift-tab"));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.focus = c.from;
         if (c.restored)
             restore_focus(window, c.restored);
@@ -131,7 +131,7 @@ TEST(MoveFocus, AnEditBoxEnteredHasItsWholeTextSelected)
 
 TEST(MoveFocus, SkipsControlsThatCannotTakeIt)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.unfocusable = {"按钮2", "简单超文本框2"};
     window.focus = "按钮1";
     move_focus(window, true);
@@ -170,7 +170,7 @@ TEST(MoveFocus, GoesOnToTheToolsAroundTheWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from + (c.shift ? " Shift+Tab" : " Tab"));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.around = {"share", "copy", "forget"};
         if (c.hidden)
             window.unfocusable.insert(c.hidden);
@@ -179,7 +179,7 @@ TEST(MoveFocus, GoesOnToTheToolsAroundTheWindow)
         EXPECT_EQ(window.focus, c.to);
     }
     // A desktop has none: the window's order comes round on itself.
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.around = {"share"};
     window.focus = order.back();
     key_press(window, {Key::Tab});
@@ -227,7 +227,7 @@ TEST(LeftPress, DragToMoveByControlKind)
         SCOPED_TRACE(testing::Message() << c.control << (c.click == Click::Single ? "" : " twice")
                                         << (c.can->hand_layout ? " hand" : "")
                                         << (c.can->moves_window ? "" : " page"));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         EXPECT_EQ(left_press(window, c.control, c.click, *c.can), c.goes_on);
         EXPECT_EQ(window.moves, c.moves ? 1 : 0);
         EXPECT_EQ(window.desktop.pages.size(), c.opens_banner ? 1u : 0u);
@@ -253,7 +253,7 @@ TEST(FocusMemory, TheFocusComesBackWhereItWas)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.before);
-        fakes::FakeWindow window;
+        null::NullWindow window;
         FocusMemory memory;
         window.focus = c.before;
         memory.deactivated(window);
@@ -267,7 +267,7 @@ TEST(FocusMemory, TheFocusComesBackWhereItWas)
 
 TEST(FocusMemory, ADeactivationWithoutOurFocusKeepsTheLastOne)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     FocusMemory memory;
     window.focus = "长";
     memory.deactivated(window);

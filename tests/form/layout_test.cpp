@@ -52,9 +52,9 @@ TEST(CaptionLines, SplitAtEachLineBreak)
 // hypertext view's content is its text, so the core names it nothing.
 TEST(AccessibleName, SaysWhatEachControlIs)
 {
-    std::vector<fakes::SpokenName> cases = fakes::spoken_names;
+    std::vector<cases::SpokenName> cases = cases::spoken_names;
     cases.push_back({"简单超文本框2", ""});
-    for (const fakes::SpokenName &c : cases) {
+    for (const cases::SpokenName &c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_EQ(accessible_name(*find_control(c.control)), c.name);
     }

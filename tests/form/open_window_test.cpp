@@ -11,7 +11,7 @@ namespace {
 
 TEST(OpenWindow, PreparedHiddenWithTheBannerAndTheLinkBar)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     prepare_main_window(window);
     EXPECT_EQ(window.shown, 0);
     ASSERT_EQ(window.pictures.count("图片框1"), 1u);
@@ -28,7 +28,7 @@ TEST(OpenWindow, PreparedHiddenWithTheBannerAndTheLinkBar)
 
 TEST(OpenWindow, WhatTheFrontEndCannotServeIsHidden)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     prepare_main_window(window, {.starts_programs = false});
     EXPECT_EQ(window.hidden, std::set<std::string>{calculator_button});
 }
@@ -49,7 +49,7 @@ TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.width << (c.can.moves_window ? "" : " page"));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.screen = c.screen;
         window.frame.left = 7;
         window.frame.top = 9;
@@ -61,7 +61,7 @@ TEST(OpenWindow, ShownCentredWithTheFocusOnTheFirstControl)
     }
     // A field typed in before the window was shown (a page drawn before its program ran)
     // keeps the focus.
-    fakes::FakeWindow typed_in;
+    null::NullWindow typed_in;
     typed_in.focus = "高";
     show_main_window(typed_in, {.moves_window = false});
     EXPECT_EQ(typed_in.focus, "高");

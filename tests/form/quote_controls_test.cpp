@@ -16,7 +16,7 @@ namespace {
 class FakeQuote final : public QuoteHost
 {
 public:
-    explicit FakeQuote(fakes::FakeWindow &window)
+    explicit FakeQuote(null::NullWindow &window)
         : window(window)
     {}
 
@@ -37,7 +37,7 @@ public:
     int quotes_listed() const override { return listed; }
     void close_dialog(QuotePlace dialog) override { closed.push_back(dialog); }
 
-    fakes::FakeWindow &window;
+    null::NullWindow &window;
     int item = -1;
     int listed = 0;
     std::set<std::string, std::less<>> hidden;
@@ -102,7 +102,7 @@ TEST(QuoteDialogs, KeysInADialog)
                      << "dialog " << static_cast<int>(c.dialog) << ", " << c.focus.name << '#'
                      << c.focus.item << ", key " << static_cast<int>(c.key.key)
                      << (c.key.shift ? " shift" : "") << (c.unfolded ? ", unfolded" : ""));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         FakeQuote quote(window);
         quote.focus_quote(c.focus);
         quote.listed = c.listed;
@@ -122,7 +122,7 @@ TEST(QuoteDialogs, ClosedTheFocusGoesBack)
 {
     for (const bool by_escape : {true, false}) {
         SCOPED_TRACE(by_escape ? "Escape" : "closed by its button");
-        fakes::FakeWindow window;
+        null::NullWindow window;
         FakeQuote quote(window);
         QuoteDialogs dialogs;
         dialogs.opened(QuotePlace::Records, {"records"});
@@ -170,7 +170,7 @@ TEST(QuoteDialogs, KeysAroundTheWindow)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.focus << " key " << static_cast<int>(c.key.key)
                                         << (c.key.shift ? " shift" : ""));
-        fakes::FakeWindow window;
+        null::NullWindow window;
         window.around = {quote_tools.begin(), quote_tools.end()};
         window.unfocusable = {"summary-share"}; // the phone's alone
         FakeQuote quote(window);

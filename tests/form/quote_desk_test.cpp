@@ -35,7 +35,7 @@ TEST(QuoteDesk, HoldsThePressedEstimateWhileItsInputsStand)
         {"another preset", "按钮16", nullptr, nullptr, State::Current, "29455.98"},
         {"the calculator again", "按钮10", nullptr, nullptr, State::Current, "29455.98"},
     };
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"报价", "3000"}};
     QuoteDesk desk;
     for (const Step &step : steps) {
@@ -75,7 +75,7 @@ TEST(QuoteDesk, TheSellersViewFollowsTheQuoteHeld)
         {"pressed again, below the cost", nullptr, nullptr, true, State::Current,
          "毛利 -24824 元（报价低于成本）", "报价低于成本", ""},
     };
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts
         = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"其它费用", "15000"}, {"报价", "3000"}};
     QuoteDesk desk;
@@ -95,7 +95,7 @@ TEST(QuoteDesk, TheSellersViewFollowsTheQuoteHeld)
 
 TEST(QuoteDesk, HandsOverTheCustomersQuoteAndKeepsTheSellersRecord)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"报价", "3000"}};
     QuoteDesk desk;
     const QuoteHeader header = quote_header("date=2026-01-31&customer=%E5%BC%A0", "15");
@@ -114,7 +114,7 @@ TEST(QuoteDesk, HandsOverTheCustomersQuoteAndKeepsTheSellersRecord)
 
 TEST(QuoteDesk, ClearingPricesLeavesTheScreenAndTheCustomersPrice)
 {
-    fakes::FakeWindow window;
+    null::NullWindow window;
     for (const FieldInfo &field : field_table)
         window.write(field.key, "7");
     clear_prices(window);
@@ -149,12 +149,12 @@ TEST(QuoteHeader, ValidForTheDaysTypedOrTheDefault)
 
 TEST(QuoteDesk, AKeptQuoteOpensAsTheQuoteHeld)
 {
-    fakes::FakeWindow at_home;
+    null::NullWindow at_home;
     at_home.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "60"}, {"报价", "3000"}};
     const std::string record = write_quote_record(hold_estimate(*find_preset("按钮16"), at_home),
                                                   quote_header("date=2026-01-31", "15"));
 
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts = {{"长", "9"}, {"电源单价", "35"}};
     QuoteDesk desk;
     EXPECT_FALSE(desk.open_record(window, "no quote"));
@@ -182,7 +182,7 @@ TEST(ReceivedQuote, ComputedOnTheLinkAloneAndDatedAsItSays)
     EXPECT_FALSE(received_document("length=5&height=2", "2026-12-14"));
 
     // To the calculator: the link's inputs typed in, the device's own prices kept.
-    fakes::FakeWindow window;
+    null::NullWindow window;
     window.texts = {{"板单价", "60"}};
     type_in_link(window, link);
     EXPECT_EQ(window.read("长"), "5");

@@ -1,6 +1,6 @@
 #include "link_bar.h"
 #include "links.h"
-#include "null_link_bar.h"
+#include "null_control_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace parvelo;
 
 namespace {
 
-using FakeHost = fakes::FakeLinkBar;
+using FakeHost = null::NullControlHost;
 
 using Segments = std::vector<std::string_view>;
 

@@ -5,9 +5,9 @@
 #include "frame.h"
 #include "link_bar.h"
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "qt_timer.h"
-#include "recording_platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -266,7 +266,7 @@ protected:
         process.waitForFinished(10000);
     }
 
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     std::unique_ptr<MainWindow> window;
     Pointer pointer;
 };

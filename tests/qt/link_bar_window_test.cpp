@@ -3,9 +3,9 @@
 #include "hypertext_view.h"
 #include "link_bar.h"
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "qt_timer.h"
-#include "recording_platform.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ protected:
         return lefts;
     }
 
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -152,7 +152,7 @@ TEST_F(LinkBarWindowTest, PressesOnTheBarOpenOnlyALinksTarget)
     tick(hover());
     ASSERT_EQ(scroll()->period(), 0);
     window->set_control_rect(link_bar, {0, bar()->y(), bar()->width(), bar()->height()});
-    for (const fakes::LinkPressCase &c : fakes::link_bar_presses) {
+    for (const cases::LinkPressCase &c : cases::link_bar_presses) {
         SCOPED_TRACE(c.x);
         desktop.links.clear();
         QTest::mouseClick(bar(), c.left_button ? Qt::LeftButton : Qt::RightButton, {}, {c.x, c.y});

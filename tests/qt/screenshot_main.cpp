@@ -6,10 +6,10 @@
 // ticks before the picture is taken, and --every writes a frame every K of them as
 // <file>-<tick>.png.
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "platform.h"
 #include "qt_timer.h"
-#include "recording_platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         return QImage(args[at + 1]).save(path) ? 0 : 1;
     if (grab)
         return QGuiApplication::primaryScreen()->grabWindow(0).save(path) ? 0 : 1;
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     auto window = create_main_window(desktop);
     show_main_window(*window);
 

@@ -2,8 +2,8 @@
 #include "frame.h"
 #include "layout.h"
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
-#include "recording_platform.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,7 +38,7 @@ protected:
 
     QWidget *top() const { return window->window(); }
 
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     std::vector<QWindow *> moved;
     std::unique_ptr<MainWindow> window;
 };

@@ -4,9 +4,9 @@
 #include "front_end_cases.h"
 #include "layout.h"
 #include "main_window.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "qt_timer.h"
-#include "recording_platform.h"
 #include "startup.h"
 #include "worked_examples.h"
 
@@ -40,14 +40,14 @@ protected:
     QWidget *control(const char *name) const { return window->control(QString::fromUtf8(name)); }
     QLineEdit *edit(const char *name) const { return qobject_cast<QLineEdit *>(control(name)); }
 
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     int moves = 0;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowTest, WorkedExamplesTypedAndClicked)
 {
-    for (const fakes::WorkedExample &example : fakes::worked_examples) {
+    for (const cases::WorkedExample &example : cases::worked_examples) {
         SCOPED_TRACE(example.button);
         for (const auto &[name, text] : example.inputs) {
             edit(name.c_str())->setFocus();
@@ -65,7 +65,7 @@ TEST_F(WindowTest, WorkedExamplesTypedAndClicked)
 
 TEST_F(WindowTest, AnEditBoxEnteredByTabHasItsTextSelected)
 {
-    for (const fakes::TabEntryCase &c : fakes::tab_entries) {
+    for (const cases::TabEntryCase &c : cases::tab_entries) {
         SCOPED_TRACE(c.from);
         window->write(c.to, "12.5");
         QTest::mouseClick(control(c.from), Qt::LeftButton, {}, {5, 5});
@@ -104,7 +104,7 @@ TEST_F(WindowTest, TheWindowsKeysMoveTheFocusAsTheCoreSays)
         {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},   {"ArrowDown", Qt::Key_Down},
     };
     // A Qt push button would hand the focus on by an arrow; the window's keys go by the core.
-    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+    for (const cases::KeyCase &c : cases::window_key_cases) {
         SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
         const auto key = std::find_if(std::begin(keys), std::end(keys),
                                       [&](const auto &k) { return k.first == c.key; });
@@ -133,7 +133,7 @@ TEST_F(WindowTest, EscapeClosesFromAnEditBox)
 
 TEST_F(WindowTest, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 {
-    for (const fakes::DragCase &c : fakes::drag_cases) {
+    for (const cases::DragCase &c : cases::drag_cases) {
         SCOPED_TRACE(c.control ? c.control : "background");
         QWidget *target = c.control ? control(c.control) : window.get();
         const QPoint pos(c.x, c.y);
@@ -227,7 +227,7 @@ TEST_F(WindowTest, LayoutAsTheTableSays)
 // A screen reader tells 长 from 高 and 成本 from 总价 by the labels beside them.
 TEST_F(WindowTest, ScreenReadersHearEachControlsName)
 {
-    for (const fakes::SpokenName &c : fakes::spoken_names) {
+    for (const cases::SpokenName &c : cases::spoken_names) {
         SCOPED_TRACE(c.control);
         QAccessibleInterface *said
             = QAccessible::queryAccessibleInterface(window->control(QString::fromUtf8(c.control)));
@@ -278,7 +278,7 @@ TEST_F(WindowTest, ScreenReadersReadTheNotesAndPressTheLinks)
 
 TEST_F(WindowTest, LongResultShowsItsBeginning)
 {
-    const fakes::LongResultCase &c = fakes::long_result;
+    const cases::LongResultCase &c = cases::long_result;
     for (const auto &[name, text] : c.inputs) {
         edit(name.c_str())->setFocus();
         QTest::keyClicks(edit(name.c_str()), QString::fromStdString(text));

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace parvelo::fakes {
+namespace parvelo::support {
 
 // std::bit_cast, which the WebAssembly build's library does not have yet.
 template<class To, class From>
@@ -15,4 +15,4 @@ To bit_cast(const From &from)
     return to;
 }
 
-} // namespace parvelo::fakes
+} // namespace parvelo::support

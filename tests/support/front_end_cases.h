@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::cases {
 
 // Cases that every front-end's window must pass alike, fed through its own native input.
 
@@ -129,4 +129,4 @@ inline const std::vector<KeyCase> window_key_cases = {
     {"长", "ArrowDown", false, "长"},
 };
 
-} // namespace parvelo::fakes
+} // namespace parvelo::cases

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::cases {
 
 using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
@@ -60,4 +60,4 @@ inline const std::vector<WorkedExample> worked_examples = {
       {"总价", "10491.0728"}}},
 };
 
-} // namespace parvelo::fakes
+} // namespace parvelo::cases

@@ -10,7 +10,7 @@
 #include <string>
 
 using namespace parvelo;
-using namespace parvelo::fakes;
+using namespace parvelo::cases;
 
 namespace {
 

@@ -114,7 +114,7 @@ TEST_F(Win32Accessible, StandardControlsAreNamedAsTheyAreShown)
 // What every front-end's reader says: a name given by annotation, or the system's own.
 TEST_F(Win32Accessible, ScreenReadersHearEachControlsName)
 {
-    for (const fakes::SpokenName &c : fakes::spoken_names) {
+    for (const cases::SpokenName &c : cases::spoken_names) {
         SCOPED_TRACE(c.control);
         const HWND made = control(c.control);
         if (annotations.contains(made)) {

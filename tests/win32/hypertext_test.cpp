@@ -68,7 +68,7 @@ TEST_F(Win32Hypertext, HoverUnderlinesAndShowsTheHand)
 
 TEST_F(Win32Hypertext, PressOpensOnlyALinksTarget)
 {
-    for (const fakes::LinkPressCase &c : fakes::link_bar_presses) {
+    for (const cases::LinkPressCase &c : cases::link_bar_presses) {
         SCOPED_TRACE(c.x);
         desktop.links.clear();
         if (c.left_button)

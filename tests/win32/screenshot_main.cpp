@@ -4,9 +4,9 @@
 // ticks first.
 #include "main_window.h"
 #include "message_loop.h"
+#include "null_platform.h"
 #include "open_window.h"
 #include "platform.h"
-#include "recording_platform.h"
 #include "startup.h"
 #include "wide.h"
 
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         else if (!std::strcmp(argv[i], "--dpi") && i + 1 < argc)
             dpi = std::atoi(argv[++i]);
     }
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     const auto window = create_main_window(desktop, dpi);
     show_main_window(*window);
     SetForegroundWindow(window->handle());

@@ -2,8 +2,8 @@
 
 #include "main_window.h"
 #include "message_loop.h"
+#include "null_platform.h"
 #include "open_window.h"
-#include "recording_platform.h"
 #include "send_input.h"
 #include "startup.h"
 #include "wide.h"
@@ -82,7 +82,7 @@ protected:
         bool hidden;
     };
 
-    fakes::RecordingPlatform desktop;
+    null::NullPlatform desktop;
     std::optional<Point> cursor; // where the pointer is read to be: none unless a test puts one
     int moves = 0;
     std::map<HWND, Annotation> annotations; // what screen readers are told, by control

@@ -17,7 +17,7 @@ class Win32Window : public WindowTest
 
 TEST_F(Win32Window, WorkedExamplesTypedAndClicked)
 {
-    for (const fakes::WorkedExample &example : fakes::worked_examples) {
+    for (const cases::WorkedExample &example : cases::worked_examples) {
         SCOPED_TRACE(example.button);
         for (const auto &[name, typed] : example.inputs) {
             click_on(name.c_str());
@@ -49,7 +49,7 @@ TEST_F(Win32Window, ChineseTextSurvivesTheRoundTrip)
 
 TEST_F(Win32Window, AnEditBoxEnteredByTabHasItsTextSelected)
 {
-    for (const fakes::TabEntryCase &c : fakes::tab_entries) {
+    for (const cases::TabEntryCase &c : cases::tab_entries) {
         SCOPED_TRACE(c.from);
         window->write(c.to, "12.5");
         click_on(c.from);
@@ -64,7 +64,7 @@ TEST_F(Win32Window, AnEditBoxEnteredByTabHasItsTextSelected)
 
 TEST_F(Win32Window, LongResultShowsItsBeginning)
 {
-    const fakes::LongResultCase &c = fakes::long_result;
+    const cases::LongResultCase &c = cases::long_result;
     for (const auto &[name, typed] : c.inputs) {
         click_on(name.c_str());
         type_text(typed);
@@ -130,7 +130,7 @@ TEST_F(Win32Window, TheWindowsKeysMoveTheFocusAsTheCoreSays)
         {"Tab", VK_TAB},          {"Enter", VK_RETURN}, {"ArrowLeft", VK_LEFT},
         {"ArrowRight", VK_RIGHT}, {"ArrowUp", VK_UP},   {"ArrowDown", VK_DOWN},
     };
-    for (const fakes::KeyCase &c : fakes::window_key_cases) {
+    for (const cases::KeyCase &c : cases::window_key_cases) {
         SCOPED_TRACE(::testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
         const auto key_of = std::find_if(std::begin(keys), std::end(keys),
                                          [&](const auto &k) { return k.first == c.key; });
@@ -152,7 +152,7 @@ TEST_F(Win32Window, TheWindowsKeysMoveTheFocusAsTheCoreSays)
 
 TEST_F(Win32Window, DragToMoveStartsOnlyFromBackgroundLabelsAndGroupBoxes)
 {
-    for (const fakes::DragCase &c : fakes::drag_cases) {
+    for (const cases::DragCase &c : cases::drag_cases) {
         SCOPED_TRACE(c.control ? c.control : "background");
         window->focus_control("按钮16", false);
         const int before = moves;

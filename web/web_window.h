@@ -15,10 +15,10 @@ namespace parvelo {
 // The window as a web page: every verb is done by the page's script (`Module.page`), which
 // made one element per row of the layout table and of the quote's. Decisions stay here and
 // in the core.
-class PageHost final : public WindowHost, public QuoteHost
+class WebWindow final : public WindowHost, public QuoteHost
 {
 public:
-    PageHost();
+    WebWindow();
 
     // Fields
     std::string read(std::string_view name) const override;

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::null {
 
 // What the link bar runs in, with no toolkit behind it: it keeps the rectangles, contents
 // and timer periods set, and the pointer is where a test puts it (nowhere at first).
 // `Base` is ControlHost, or an interface built on it.
 template<class Base = ControlHost>
-class LinkBarFake : public Base
+class NullControlHostOf : public Base
 {
 public:
     Size client_size() const override { return client; }
@@ -54,6 +54,6 @@ public:
     std::optional<Point> cursor;
 };
 
-using FakeLinkBar = LinkBarFake<>;
+using NullControlHost = NullControlHostOf<>;
 
-} // namespace parvelo::fakes
+} // namespace parvelo::null

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace parvelo::fakes {
+namespace parvelo::null {
 
 // Records every request and starts nothing; answers as told. With its defaults it also
 // serves the programs that show the window for a picture or a measurement.
-class RecordingPlatform final : public Platform
+class NullPlatform final : public Platform
 {
 public:
     bool start_calculator() override
@@ -34,4 +34,4 @@ public:
     std::vector<std::string> links;
 };
 
-} // namespace parvelo::fakes
+} // namespace parvelo::null

@@ -1,4 +1,4 @@
-#include "page_host.h"
+#include "web_window.h"
 
 #include "events.h"
 #include "frame.h"
@@ -83,7 +83,7 @@ std::string taken(char *text)
 
 } // namespace
 
-PageHost::PageHost()
+WebWindow::WebWindow()
     : browser(make_browser_platform())
 {
     for (const ControlRow &row : window_layout()) {
@@ -95,19 +95,19 @@ PageHost::PageHost()
     }
 }
 
-std::string PageHost::read(std::string_view name) const
+std::string WebWindow::read(std::string_view name) const
 {
     return taken(page_read(std::string(name).c_str()));
 }
 
-void PageHost::write(std::string_view name, std::string_view text)
+void WebWindow::write(std::string_view name, std::string_view text)
 {
     page_write(std::string(name).c_str(), std::string(text).c_str());
 }
 
 // The client area in page pixels. The page says where the link bar is drawn and what holds
 // it; the bar's top as placed then gives the area's top, in either layout.
-Rect PageHost::client_area() const
+Rect WebWindow::client_area() const
 {
     int area[4];
     page_bar_area(area);
@@ -116,7 +116,7 @@ Rect PageHost::client_area() const
 
 // The desktop window's client area is the table's whatever the page's size; asking the page
 // would cost a layout before the window is first drawn.
-Size PageHost::client_size() const
+Size WebWindow::client_size() const
 {
     if (page_desktop())
         return {client_width, client_height};
@@ -126,24 +126,24 @@ Size PageHost::client_size() const
 
 // The page draws the frame of a Windows tool window around the client area, or, in the
 // narrow layout, none: either way the frame is reckoned from where the client area is.
-Rect PageHost::window_frame() const
+Rect WebWindow::window_frame() const
 {
     return frame_around(client_area());
 }
 
-Rect PageHost::control_rect(std::string_view control) const
+Rect WebWindow::control_rect(std::string_view control) const
 {
     const auto it = rects.find(control);
     return it == rects.end() ? Rect{} : it->second;
 }
 
-void PageHost::set_control_rect(std::string_view control, Rect rect)
+void WebWindow::set_control_rect(std::string_view control, Rect rect)
 {
     rects.insert_or_assign(std::string(control), rect);
     page_place(std::string(control).c_str(), rect.left, rect.top, rect.width, rect.height);
 }
 
-void PageHost::set_content(std::string_view hypertext, std::string_view html)
+void WebWindow::set_content(std::string_view hypertext, std::string_view html)
 {
     // Read once: kept for the presses, described for the page.
     const auto kept
@@ -151,7 +151,7 @@ void PageHost::set_content(std::string_view hypertext, std::string_view html)
     page_set_content(kept->first.c_str(), hypertext_markup(kept->second).c_str());
 }
 
-void PageHost::set_timer_period(std::string_view timer, int milliseconds)
+void WebWindow::set_timer_period(std::string_view timer, int milliseconds)
 {
     const std::string name(timer);
     switch (timers[name].set(milliseconds)) {
@@ -167,7 +167,7 @@ void PageHost::set_timer_period(std::string_view timer, int milliseconds)
 }
 
 // In the page's pixels: the same as the window's frame that it is compared with.
-std::optional<Point> PageHost::pointer() const
+std::optional<Point> WebWindow::pointer() const
 {
     int at[2] = {};
     if (!page_pointer(at))
@@ -176,53 +176,53 @@ std::optional<Point> PageHost::pointer() const
 }
 
 // The page is as wide as the browser shows it; it centres the window itself.
-Size PageHost::screen_size() const
+Size WebWindow::screen_size() const
 {
     return {window_outer_width, window_outer_height};
 }
 
-void PageHost::move_window(Point) {}
+void WebWindow::move_window(Point) {}
 
 // A page can't close the browser's window, nor move it: Escape and drag-to-move do nothing.
-void PageHost::window_action(WindowAction action)
+void WebWindow::window_action(WindowAction action)
 {
     if (action == WindowAction::Show)
         page_show();
 }
 
 // The browser decodes it, off the page's main work: the page carries no JPEG decoder.
-void PageHost::set_picture(std::string_view picture, std::span<const unsigned char> jpeg)
+void WebWindow::set_picture(std::string_view picture, std::span<const unsigned char> jpeg)
 {
     page_set_picture(std::string(picture).c_str(), jpeg.data(), static_cast<int>(jpeg.size()));
 }
 
-void PageHost::show_control(std::string_view control, bool shown)
+void WebWindow::show_control(std::string_view control, bool shown)
 {
     page_show_control(std::string(control).c_str(), shown ? 1 : 0);
 }
 
-bool PageHost::hand_layout() const
+bool WebWindow::hand_layout() const
 {
     return !page_desktop();
 }
 
-std::string PageHost::focused_control() const
+std::string WebWindow::focused_control() const
 {
     return taken(page_focused());
 }
 
-bool PageHost::can_take_focus(std::string_view control) const
+bool WebWindow::can_take_focus(std::string_view control) const
 {
     return page_can_focus(std::string(control).c_str()) != 0;
 }
 
-void PageHost::focus_control(std::string_view control, bool select_text)
+void WebWindow::focus_control(std::string_view control, bool select_text)
 {
     page_focus(std::string(control).c_str(), select_text);
 }
 
 // The page names a row of 报价记录 as "name#item".
-QuoteRef PageHost::quote_focus() const
+QuoteRef WebWindow::quote_focus() const
 {
     const std::string focus = taken(page_quote_focus());
     const std::size_t mark = focus.find('#');
@@ -233,27 +233,27 @@ QuoteRef PageHost::quote_focus() const
     return ref;
 }
 
-bool PageHost::can_focus_quote(const QuoteRef &control) const
+bool WebWindow::can_focus_quote(const QuoteRef &control) const
 {
     return page_can_focus_quote(control.name.c_str(), control.item) != 0;
 }
 
-void PageHost::focus_quote(const QuoteRef &control)
+void WebWindow::focus_quote(const QuoteRef &control)
 {
     page_focus_quote(control.name.c_str(), control.item);
 }
 
-int PageHost::quotes_listed() const
+int WebWindow::quotes_listed() const
 {
     return page_quotes_listed();
 }
 
-void PageHost::close_dialog(QuotePlace dialog)
+void WebWindow::close_dialog(QuotePlace dialog)
 {
     page_close_dialog(std::string(dialog_names[static_cast<std::size_t>(dialog)]).c_str());
 }
 
-void PageHost::press_link(std::string_view hypertext, int link)
+void WebWindow::press_link(std::string_view hypertext, int link)
 {
     if (const auto it = documents.find(hypertext); it != documents.end())
         parvelo::press_link(*this, hypertext, it->second, link);
