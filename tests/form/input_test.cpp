@@ -64,18 +64,12 @@ TEST(KeyPress, WindowRules)
 // The keys every front-end presses through its own input, on the null window.
 TEST(KeyPress, TheWindowsKeysAsEveryFrontEndPressesThem)
 {
-    const std::pair<std::string_view, Key> keys[] = {
-        {"Tab", Key::Tab},          {"Enter", Key::Enter}, {"ArrowLeft", Key::Left},
-        {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},  {"ArrowDown", Key::Down},
-    };
+    constexpr Key keys[] = {Key::Tab, Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down};
     for (const cases::KeyCase &c : cases::window_key_cases) {
-        SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
-        const auto key = std::find_if(std::begin(keys), std::end(keys),
-                                      [&](const auto &k) { return k.first == c.key; });
-        ASSERT_NE(key, std::end(keys));
+        SCOPED_TRACE(c.said());
         null::NullWindow window;
         window.focus = c.focus;
-        key_press(window, {key->second, c.shift}, desktop_capabilities);
+        key_press(window, {keys[static_cast<int>(c.key)], c.shift}, desktop_capabilities);
         EXPECT_EQ(window.focus, c.focus_after);
         EXPECT_EQ(window.closes, 0);
     }

@@ -99,21 +99,17 @@ TEST_F(WindowTest, TabFollowsTheFixedOrderAndWraps)
 
 TEST_F(WindowTest, TheWindowsKeysMoveTheFocusAsTheCoreSays)
 {
-    const std::pair<std::string_view, Qt::Key> keys[] = {
-        {"Tab", Qt::Key_Tab},          {"Enter", Qt::Key_Return}, {"ArrowLeft", Qt::Key_Left},
-        {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},   {"ArrowDown", Qt::Key_Down},
-    };
+    constexpr Qt::Key keys[]
+        = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     // A Qt push button would hand the focus on by an arrow; the window's keys go by the core.
     for (const cases::KeyCase &c : cases::window_key_cases) {
-        SCOPED_TRACE(testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
-        const auto key = std::find_if(std::begin(keys), std::end(keys),
-                                      [&](const auto &k) { return k.first == c.key; });
-        ASSERT_NE(key, std::end(keys));
+        SCOPED_TRACE(c.said());
+        const Qt::Key key = keys[static_cast<int>(c.key)];
         control(c.focus)->setFocus();
-        if (c.shift && key->second == Qt::Key_Tab)
+        if (c.shift && key == Qt::Key_Tab)
             QTest::keyClick(control(c.focus), Qt::Key_Backtab, Qt::ShiftModifier);
         else
-            QTest::keyClick(control(c.focus), key->second);
+            QTest::keyClick(control(c.focus), key);
         EXPECT_EQ(QApplication::focusWidget(), control(c.focus_after));
         EXPECT_TRUE(window->isVisible());
     }

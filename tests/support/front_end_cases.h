@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,32 +103,44 @@ inline const std::vector<SpokenName> spoken_names = {
     {"分组框2", "请输入以下参数"},
 };
 
-// A key pressed with the focus on a control of the desktop window, by its DOM name, and
-// where the focus is after: Tab goes round the fixed order, Enter presses no default
-// button, an arrow moves no focus (in an edit box it moves the caret). `wraps`: Tab goes
-// round from the last control to the first, where a page goes on to its tools instead.
+// A key pressed with the focus on a control of the desktop window, and where the focus is
+// after: Tab goes round the fixed order, Enter presses no default button, an arrow moves no
+// focus (in an edit box it moves the caret). `wraps`: Tab goes round from the last control
+// to the first, where a page goes on to its tools instead. Each front-end presses the key
+// in its own codes, in this order; a browser by its DOM name.
+enum class CaseKey { Tab, Enter, ArrowLeft, ArrowRight, ArrowUp, ArrowDown };
+inline constexpr std::array<std::string_view, 6> case_key_names
+    = {"Tab", "Enter", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"};
+
 struct KeyCase
 {
     const char *focus;
-    const char *key; // Tab, Enter, ArrowLeft, ArrowRight, ArrowUp, ArrowDown
+    CaseKey key;
     bool shift;
     const char *focus_after;
     bool wraps = false;
+
+    std::string_view key_name() const { return case_key_names[static_cast<std::size_t>(key)]; }
+    // What a failure says of the case: "长 shift Tab".
+    std::string said() const
+    {
+        return std::string(focus) + (shift ? " shift " : " ") + std::string(key_name());
+    }
 };
 
 inline const std::vector<KeyCase> window_key_cases = {
-    {"长", "Tab", false, "高"},
-    {"高", "Tab", true, "长"},
-    {"按钮3", "Tab", false, "板长"},
-    {"简单超文本框2", "Tab", false, "按钮1", true},
-    {"按钮1", "Tab", true, "简单超文本框2", true},
-    {"高", "Enter", false, "高"},
-    {"按钮1", "ArrowRight", false, "按钮1"},
-    {"按钮3", "ArrowDown", false, "按钮3"},
-    {"按钮9", "ArrowLeft", false, "按钮9"},
-    {"按钮16", "ArrowUp", false, "按钮16"},
-    {"简单超文本框1", "ArrowRight", false, "简单超文本框1"},
-    {"长", "ArrowDown", false, "长"},
+    {"长", CaseKey::Tab, false, "高"},
+    {"高", CaseKey::Tab, true, "长"},
+    {"按钮3", CaseKey::Tab, false, "板长"},
+    {"简单超文本框2", CaseKey::Tab, false, "按钮1", true},
+    {"按钮1", CaseKey::Tab, true, "简单超文本框2", true},
+    {"高", CaseKey::Enter, false, "高"},
+    {"按钮1", CaseKey::ArrowRight, false, "按钮1"},
+    {"按钮3", CaseKey::ArrowDown, false, "按钮3"},
+    {"按钮9", CaseKey::ArrowLeft, false, "按钮9"},
+    {"按钮16", CaseKey::ArrowUp, false, "按钮16"},
+    {"简单超文本框1", CaseKey::ArrowRight, false, "简单超文本框1"},
+    {"长", CaseKey::ArrowDown, false, "长"},
 };
 
 } // namespace parvelo::cases

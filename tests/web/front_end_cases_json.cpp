@@ -58,7 +58,7 @@ int main()
     out.back() = ']';
     out += ",\"keys\":[";
     for (const KeyCase &c : window_key_cases)
-        out += "{\"focus\":" + json_string(c.focus) + ",\"key\":" + json_string(c.key)
+        out += "{\"focus\":" + json_string(c.focus) + ",\"key\":" + json_string(c.key_name())
                + ",\"shift\":" + (c.shift ? "true" : "false") + ",\"after\":"
                + json_string(c.focus_after) + ",\"wraps\":" + (c.wraps ? "true" : "false") + "},";
     out.back() = ']';

@@ -126,17 +126,11 @@ TEST_F(Win32Window, FocusComesBackWhereItWasWhenTheWindowIsActivatedAgain)
 
 TEST_F(Win32Window, TheWindowsKeysMoveTheFocusAsTheCoreSays)
 {
-    const std::pair<std::string_view, WORD> keys[] = {
-        {"Tab", VK_TAB},          {"Enter", VK_RETURN}, {"ArrowLeft", VK_LEFT},
-        {"ArrowRight", VK_RIGHT}, {"ArrowUp", VK_UP},   {"ArrowDown", VK_DOWN},
-    };
+    constexpr WORD keys[] = {VK_TAB, VK_RETURN, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
     for (const cases::KeyCase &c : cases::window_key_cases) {
-        SCOPED_TRACE(::testing::Message() << c.focus << ' ' << (c.shift ? "shift " : "") << c.key);
-        const auto key_of = std::find_if(std::begin(keys), std::end(keys),
-                                         [&](const auto &k) { return k.first == c.key; });
-        ASSERT_NE(key_of, std::end(keys));
+        SCOPED_TRACE(c.said());
         window->focus_control(c.focus, false);
-        key(key_of->second, c.shift);
+        key(keys[static_cast<int>(c.key)], c.shift);
         EXPECT_EQ(focus(), c.focus_after);
         EXPECT_TRUE(IsWindowVisible(window->handle()));
     }
