@@ -1,0 +1,88 @@
+#pragma once
+
+#include "presets.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace parvelo {
+
+// A board type a seller defines beside the fifteen presets: its name, its size and the
+// frame allowance in whole millimetres (0 for a cabinet, which needs no frame), and what is
+// known of it. Quantities with a fraction are held in thousandths, so that every figure made
+// of them is exact; 0 means not known.
+struct BoardType
+{
+    std::string name;
+    int width_mm = 0;
+    int height_mm = 0;
+    int allowance_mm = 0;
+    int pixels_across = 0; // given, or following from the pitch where the size divides evenly
+    int pixels_down = 0;
+    std::int64_t pitch_um = 0;    // micrometres: 2.5 mm is 2500
+    std::int64_t power_mw = 0;    // a board's maximum power, milliwatts
+    std::int64_t weight_g = 0;    // a board's weight, grams
+    int boards_per_supply = 8;    // as the fifteen presets count
+    int boards_per_card = 0;      // boards one receiving card drives, or
+    std::int64_t card_pixels = 0; // the pixels it drives
+    std::string price;            // a board's price as typed; fills 单元板单价 when chosen
+};
+
+// The fields a board type is typed in, by name, each with what it is called and the range
+// the core takes; a decimal field takes at most three places.
+enum class BoardValue { Text, Whole, Decimal, Price };
+struct BoardField
+{
+    std::string_view name;
+    std::string_view label;
+    BoardValue value;
+    bool required;
+    std::int64_t least; // in the field's own unit; thousandths for a decimal
+    std::int64_t most;
+};
+
+inline constexpr std::array<BoardField, 13> board_fields{{
+    {"name", "名称", BoardValue::Text, true, 1, 30},
+    {"width", "宽（毫米）", BoardValue::Whole, true, 10, 2000},
+    {"height", "高（毫米）", BoardValue::Whole, true, 10, 2000},
+    {"allowance", "边框余量（毫米）", BoardValue::Whole, true, 0, 500},
+    {"across", "横向像素", BoardValue::Whole, false, 1, 4096},
+    {"down", "纵向像素", BoardValue::Whole, false, 1, 4096},
+    {"pitch", "点间距（毫米）", BoardValue::Decimal, false, 300, 50000},
+    {"power", "最大功率（瓦/张）", BoardValue::Decimal, false, 1, 2000000},
+    {"weight", "重量（千克/张）", BoardValue::Decimal, false, 1, 200000},
+    {"per-supply", "每个电源带板数", BoardValue::Whole, false, 1, 64},
+    {"per-card", "每张接收卡带板数", BoardValue::Whole, false, 1, 256},
+    {"card-pixels", "接收卡带载像素", BoardValue::Whole, false, 1, 10000000},
+    {"price", "单价（元/张）", BoardValue::Price, false, 0, 0},
+}};
+
+// What the seller typed, field by field (a field left out is empty).
+using BoardTexts = std::vector<std::pair<std::string, std::string>>;
+
+// A field refused, and why, in words to show beside it.
+struct BoardFieldError
+{
+    std::string_view field;
+    std::string message;
+};
+
+// The type the texts make, or every field that is wrong and nothing else: a type is made
+// only when all of them are right.
+struct BoardTypeRead
+{
+    std::optional<BoardType> type;
+    std::vector<BoardFieldError> errors;
+};
+BoardTypeRead read_board_type(const BoardTexts &texts);
+
+// The preset a type's press runs the estimate with: its sizes and allowance as the nearest
+// doubles of the millimetres / 1000, its name as the caption. It holds a view of the type's
+// name: the type must outlive it.
+BoardPreset preset_of(const BoardType &type);
+
+} // namespace parvelo
