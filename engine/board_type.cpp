@@ -50,19 +50,6 @@ std::optional<std::int64_t> read_plain(std::string_view text, int places)
     return value;
 }
 
-// A value in thousandths as the seller would type it: 300 is "0.3".
-std::string thousandths_text(std::int64_t value)
-{
-    std::string out = std::to_string(value / 1000);
-    if (std::int64_t rest = value % 1000) {
-        std::string fraction = std::to_string(1000 + rest).substr(1);
-        while (fraction.back() == '0')
-            fraction.pop_back();
-        out += '.' + fraction;
-    }
-    return out;
-}
-
 std::size_t characters(std::string_view text)
 {
     std::size_t n = 0;
@@ -78,6 +65,21 @@ bool has_control_character(std::string_view text)
 }
 
 } // namespace
+
+std::string scaled_text(std::int64_t value, int places)
+{
+    std::int64_t unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    std::string out = std::to_string(value / unit);
+    if (const std::int64_t rest = value % unit) {
+        std::string fraction = std::to_string(unit + rest).substr(1);
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        out += '.' + fraction;
+    }
+    return out;
+}
 
 BoardTypeRead read_board_type(const BoardTexts &texts)
 {
@@ -118,7 +120,7 @@ BoardTypeRead read_board_type(const BoardTexts &texts)
         const bool decimal = field.value == BoardValue::Decimal;
         const std::optional<std::int64_t> value = read_plain(text, decimal ? 3 : 0);
         const auto shown
-            = [&](std::int64_t v) { return decimal ? thousandths_text(v) : std::to_string(v); };
+            = [&](std::int64_t v) { return decimal ? scaled_text(v, 3) : std::to_string(v); };
         if (!value)
             refuse(field,
                    std::string(field.label) + (decimal ? "须为数字，最多三位小数" : "须为整数"));

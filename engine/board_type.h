@@ -32,6 +32,9 @@ struct BoardType
     std::string price;            // a board's price as typed; fills 单元板单价 when chosen
 };
 
+// A value held in units of 10^-places as it is typed: (2500, 3) is "2.5", (8100, 3) "8.1".
+std::string scaled_text(std::int64_t value, int places);
+
 // The fields a board type is typed in, by name, each with what it is called and the range
 // the core takes; a decimal field takes at most three places.
 enum class BoardValue { Text, Whole, Decimal, Price };

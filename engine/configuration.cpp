@@ -14,22 +14,6 @@ std::int64_t count_of(const Fields &results, std::string_view key)
     return number_to_integer(text_to_number(results.read(key)));
 }
 
-// `value` / `unit` with `places` decimals, trailing zeros dropped: 8100 / 1000 is "8.1".
-std::string decimal_text(std::int64_t value, int places)
-{
-    std::int64_t unit = 1;
-    for (int i = 0; i < places; ++i)
-        unit *= 10;
-    std::string out = std::to_string(value / unit);
-    if (const std::int64_t rest = value % unit) {
-        std::string fraction = std::to_string(unit + rest).substr(1);
-        while (fraction.back() == '0')
-            fraction.pop_back();
-        out += '.' + fraction;
-    }
-    return out;
-}
-
 // num / den, a half up (both positive).
 std::int64_t round_half_up(std::int64_t num, std::int64_t den)
 {
@@ -45,18 +29,18 @@ std::int64_t count_up(std::int64_t things, std::int64_t per_one)
 
 std::string kilowatts(std::int64_t milliwatts)
 {
-    return decimal_text(round_half_up(milliwatts, 10000), 2);
+    return scaled_text(round_half_up(milliwatts, 10000), 2);
 }
 
 std::string kilograms(std::int64_t grams)
 {
-    return decimal_text(round_half_up(grams, 100), 1);
+    return scaled_text(round_half_up(grams, 100), 1);
 }
 
 std::string amperes_up(long double amperes)
 {
     // A hair below a whole tenth is that tenth: 36.8 computed as 36.800000001 stays 36.8.
-    return decimal_text(static_cast<std::int64_t>(std::ceil(amperes * 10 - 1e-6L)), 1);
+    return scaled_text(static_cast<std::int64_t>(std::ceil(amperes * 10 - 1e-6L)), 1);
 }
 
 std::vector<ConfigurationLine> screen_configuration(const BoardType &type, const Fields &results,
@@ -128,7 +112,7 @@ std::vector<ConfigurationLine> screen_configuration(const BoardType &type, const
                                       ? round_half_up(type.width_mm * 1000LL, type.pixels_across)
                                       : 0;
     if (pitch_um)
-        add("最近观看距离", "约 " + decimal_text(pitch_um, 3) + " 米");
+        add("最近观看距离", "约 " + scaled_text(pitch_um, 3) + " 米");
     return lines;
 }
 

@@ -12,26 +12,6 @@
 
 namespace parvelo {
 
-std::string json_string(std::string_view text)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || c == '<') { // '<': the text may sit inside a page's <script>
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += c; // UTF-8 passes through: JSON is UTF-8 too
-        }
-    }
-    return out + '"';
-}
-
 std::string document_json(std::span<const QuoteLine> document)
 {
     static constexpr std::string_view roles[]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capabilities.h"
+#include "json.h"
 #include "quote.h"
 #include "quote_controls.h"
 #include "quote_desk.h"
@@ -30,9 +31,6 @@ inline constexpr Capabilities page_capabilities = {.closes_window = false,
 // figures and the page's own texts; the tab order, which the page's suites follow, and the
 // tools it goes on to; the quote's controls and dialogs. The build writes it into the page.
 std::string page_description();
-
-// `text` as a JSON string, quotes included; safe inside an HTML element's text, too.
-std::string json_string(std::string_view text);
 
 // A customer's quote for the page to draw, line by line:
 // [{"role":"total","label":"工程总价","value":"29280 元"},…].

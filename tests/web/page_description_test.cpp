@@ -8,26 +8,6 @@ using namespace parvelo;
 
 namespace {
 
-TEST(JsonString, EscapesWhatJsonMustAndKeepsUtf8)
-{
-    struct Case
-    {
-        const char *text, *json;
-    };
-    const Case cases[] = {
-        {"", R"("")"},
-        {"屏长(米):", R"("屏长(米):")"},
-        {"调用系统计算器\r\n", R"("调用系统计算器\u000d\u000a")"},
-        {R"(a "b" \c)", R"("a \"b\" \\c")"},
-        {"</script>", R"("\u003c/script>")"},
-        {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(json_string(c.text), c.json);
-    }
-}
-
 TEST(PageDescription, SaysWhatThePagesScriptReads)
 {
     const std::string page = page_description();

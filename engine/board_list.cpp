@@ -1,0 +1,120 @@
+#include "board_list.h"
+
+#include "json.h"
+
+#include <algorithm>
+
+namespace parvelo {
+
+namespace {
+
+// A board's texts, field by field, as the seller would have typed them.
+std::vector<std::pair<std::string, std::string>> texts_of(const BoardType &type)
+{
+    const auto known = [](std::int64_t v) { return v ? std::to_string(v) : std::string(); };
+    const auto known_thousandths
+        = [](std::int64_t v) { return v ? scaled_text(v, 3) : std::string(); };
+    return {{"name", type.name},
+            {"width", std::to_string(type.width_mm)},
+            {"height", std::to_string(type.height_mm)},
+            {"allowance", std::to_string(type.allowance_mm)},
+            {"across", known(type.pixels_across)},
+            {"down", known(type.pixels_down)},
+            {"pitch", known_thousandths(type.pitch_um)},
+            {"power", known_thousandths(type.power_mw)},
+            {"weight", known_thousandths(type.weight_g)},
+            {"per-supply", std::to_string(type.boards_per_supply)},
+            {"per-card", known(type.boards_per_card)},
+            {"card-pixels", known(type.card_pixels)},
+            {"price", type.price}};
+}
+
+} // namespace
+
+BoardListRead read_board_list(std::string_view file)
+{
+    BoardListRead read;
+    const auto refuse = [&](std::string why) {
+        read.types.clear();
+        read.error = std::move(why);
+        return read;
+    };
+    if (file.size() > largest_board_file)
+        return refuse("文件太大，不是单元板列表");
+    const std::optional<JsonValue> json = read_json(file);
+    const JsonValue *format = json ? json->member("format") : nullptr;
+    const JsonValue *boards = json ? json->member("boards") : nullptr;
+    if (!format || format->text != board_list_format || !boards
+        || boards->kind != JsonValue::Kind::Array)
+        return refuse("不是单元板列表文件");
+    if (const JsonValue *version = json->member("version"); !version || version->text != "1")
+        return refuse("单元板列表的版本太新，请先更新本程序");
+    if (boards->items.size() > most_boards)
+        return refuse("单元板太多（最多 " + std::to_string(most_boards) + " 种）");
+    for (std::size_t i = 0; i < boards->items.size(); ++i) {
+        const JsonValue &board = boards->items[i];
+        const std::string which = "第 " + std::to_string(i + 1) + " 种单元板";
+        if (board.kind != JsonValue::Kind::Object)
+            return refuse(which + "不是单元板");
+        BoardTexts texts;
+        for (const auto &[name, value] : board.members) {
+            if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number
+                && value.kind != JsonValue::Kind::Null)
+                return refuse(which + "的“" + name + "”不是数字或文字");
+            texts.emplace_back(name, value.text);
+        }
+        BoardTypeRead type = read_board_type(texts);
+        if (!type.type)
+            return refuse(which + "：" + type.errors.front().message);
+        if (std::any_of(read.types.begin(), read.types.end(),
+                        [&](const BoardType &t) { return t.name == type.type->name; }))
+            return refuse(which + "的名称“" + type.type->name + "”在文件里出现了两次");
+        read.types.push_back(std::move(*type.type));
+    }
+    return read;
+}
+
+std::string write_board_list(std::span<const BoardType> types)
+{
+    std::string out
+        = "{\"format\":" + json_string(board_list_format) + ",\"version\":1,\"boards\":[";
+    for (const BoardType &type : types) {
+        out += "\n{";
+        for (const auto &[name, text] : texts_of(type))
+            if (!text.empty())
+                out += json_string(name) + ':' + json_string(text) + ',';
+        out.back() = '}';
+        out += ',';
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    return out + "\n]}\n";
+}
+
+std::vector<std::string> names_kept(std::span<const BoardType> kept,
+                                    std::span<const BoardType> imported)
+{
+    std::vector<std::string> names;
+    for (const BoardType &type : imported)
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const BoardType &k) { return k.name == type.name; }))
+            names.push_back(type.name);
+    return names;
+}
+
+std::vector<BoardType> merge_board_lists(std::span<const BoardType> kept,
+                                         std::span<const BoardType> imported, bool replace)
+{
+    std::vector<BoardType> merged(kept.begin(), kept.end());
+    for (const BoardType &type : imported) {
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [&](const BoardType &k) { return k.name == type.name; });
+        if (same == merged.end())
+            merged.push_back(type);
+        else if (replace)
+            *same = type;
+    }
+    return merged;
+}
+
+} // namespace parvelo
