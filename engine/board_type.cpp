@@ -1,5 +1,6 @@
 #include "board_type.h"
 
+#include "quote.h"
 #include "text.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ BoardTypeRead read_board_type(const BoardTexts &texts)
                 type.name = text;
             continue;
         case BoardValue::Price:
-            if (!read_plain(text, 9) || text.size() > 24)
+            if (!read_plain(text, 9) || text.size() > longest_input_text)
                 refuse(field, std::string(field.label) + "须为数字，如 60 或 58.5");
             else
                 type.price = text;
