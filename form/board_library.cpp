@@ -1,0 +1,93 @@
+#include "board_library.h"
+
+#include "estimate.h"
+
+#include <algorithm>
+
+namespace parvelo {
+
+namespace {
+
+auto named(std::string_view name)
+{
+    return [name](const BoardType &type) { return type.name == name; };
+}
+
+} // namespace
+
+std::string BoardLibrary::take_company_list(std::string_view file)
+{
+    BoardListRead read = read_board_list(file);
+    if (read.error.empty())
+        company_types = std::move(read.types);
+    return read.error;
+}
+
+std::string BoardLibrary::take_own_list(std::string_view file)
+{
+    BoardListRead read = read_board_list(file);
+    own_types = std::move(read.types);
+    return read.error;
+}
+
+std::string BoardLibrary::own_list() const
+{
+    return write_board_list(own_types);
+}
+
+BoardTypeRead BoardLibrary::keep(const BoardTexts &texts)
+{
+    BoardTypeRead read = read_board_type(texts);
+    if (!read.type)
+        return read;
+    const auto same = std::find_if(own_types.begin(), own_types.end(), named(read.type->name));
+    if (same != own_types.end()) {
+        *same = *read.type;
+    } else if (own_types.size() >= most_own) {
+        read.errors.push_back(
+            {"name", "已有 " + std::to_string(most_own) + " 种单元板，请先删除不用的"});
+        read.type.reset();
+    } else {
+        own_types.push_back(*read.type);
+    }
+    return read;
+}
+
+void BoardLibrary::forget(std::string_view name)
+{
+    std::erase_if(own_types, named(name));
+}
+
+BoardLibrary::Import BoardLibrary::read_import(std::string_view file) const
+{
+    BoardListRead read = read_board_list(file);
+    std::vector<std::string> asks = names_kept(own_types, read.types);
+    return {std::move(read.types), std::move(asks), std::move(read.error)};
+}
+
+std::string BoardLibrary::take_import(const Import &import, bool replace)
+{
+    if (!import.error.empty())
+        return import.error;
+    std::vector<BoardType> merged = merge_board_lists(own_types, import.types, replace);
+    if (merged.size() > most_own)
+        return "导入后超过 " + std::to_string(most_own) + " 种单元板，没有导入";
+    own_types = std::move(merged);
+    return {};
+}
+
+bool BoardLibrary::press(std::string_view name, Fields &fields) const
+{
+    auto type = std::find_if(own_types.begin(), own_types.end(), named(name));
+    if (type == own_types.end()) {
+        type = std::find_if(company_types.begin(), company_types.end(), named(name));
+        if (type == company_types.end())
+            return false;
+    }
+    if (!type->price.empty())
+        fields.write("板单价", type->price);
+    compute_estimate(preset_of(*type), fields);
+    return true;
+}
+
+} // namespace parvelo
