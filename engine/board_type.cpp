@@ -32,15 +32,13 @@ std::string_view trimmed(std::string_view text)
 // range a field takes.
 std::optional<std::int64_t> read_plain(std::string_view text, int places)
 {
+    if (!plain_number(text))
+        return std::nullopt;
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction
         = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const auto digits = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.size() + fraction.size() == 0 || whole.size() > 9 || !digits(whole)
-        || !digits(fraction) || fraction.size() > static_cast<std::size_t>(places)
+    if (fraction.size() > static_cast<std::size_t>(places)
         || (places == 0 && point != std::string_view::npos))
         return std::nullopt;
     std::int64_t value = 0;
@@ -109,7 +107,7 @@ BoardTypeRead read_board_type(const BoardTexts &texts)
                 type.name = text;
             continue;
         case BoardValue::Price:
-            if (!read_plain(text, 9) || text.size() > longest_input_text)
+            if (!read_plain(text, 9))
                 refuse(field, std::string(field.label) + "须为数字，如 60 或 58.5");
             else
                 type.price = text;

@@ -21,21 +21,6 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Digits, at most nine before a point and one point: what every engine and every phone's
-// keypad types alike.
-bool plain_number(std::string_view text)
-{
-    if (text.empty() || text.size() > longest_input_text)
-        return false;
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction
-        = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    return whole.size() <= 9 && std::all_of(whole.begin(), whole.end(), is_digit)
-           && std::all_of(fraction.begin(), fraction.end(), is_digit)
-           && whole.size() + fraction.size() > 0;
-}
-
 bool blank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -63,6 +48,21 @@ const FieldInfo &field(std::string_view key)
 }
 
 } // namespace
+
+// Digits, at most nine before a point and one point: what every engine and every phone's
+// keypad types alike.
+bool plain_number(std::string_view text)
+{
+    if (text.empty() || text.size() > longest_input_text)
+        return false;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction
+        = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    return whole.size() <= 9 && std::all_of(whole.begin(), whole.end(), is_digit)
+           && std::all_of(fraction.begin(), fraction.end(), is_digit)
+           && whole.size() + fraction.size() > 0;
+}
 
 std::string_view HeldEstimate::text(std::string_view key) const
 {

@@ -47,6 +47,10 @@ struct QuoteLink
 // The longest input text a link carries or a device keeps: no typed price is longer.
 inline constexpr std::size_t longest_input_text = 24;
 
+// Digits, at most nine before a point and one point, no longer than longest_input_text:
+// what every engine and every phone's keypad types alike.
+bool plain_number(std::string_view text);
+
 // The link's text for a held estimate under `header`, for `audience`: the customer's link
 // leaves out every input the customer may not see; the seller's own record of the quote
 // keeps them. An input left empty is left out.

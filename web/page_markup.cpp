@@ -39,14 +39,6 @@ std::string colour(int rgb)
     return out;
 }
 
-std::string_view page_text(std::string_view name)
-{
-    for (const auto &[key, text] : quote_texts)
-        if (key == name)
-            return text;
-    return {};
-}
-
 const ControlRow *edit_named_by(const ControlRow &label)
 {
     for (const ControlRow &row : window_layout())
@@ -159,7 +151,7 @@ std::string summary()
                                         [&](const FieldInfo &f) { return f.key == key; });
         out += figure(key, field->quote_label, field->unit);
     }
-    out += figure("margin", page_text("margin"), "元");
+    out += figure("margin", quote_says("margin"), "元");
     return out + "</div>" + quote_controls_in(QuoteGroup::Summary)
            + "<p id=\"summary-note\" class=\"note\" role=\"status\"></p></div>";
 }
@@ -206,9 +198,9 @@ std::string quote_element(const QuoteControl &row, std::string_view enter)
         return typed_box(row, mark, enter);
     case QuoteKind::Choice:
         return "<label" + mark + '>' + html_text(row.text) + "<select" + attribute("id", row.name)
-               + "><option value=\"\">" + html_text(page_text("taxUnsaid"))
-               + "</option><option value=\"1\">" + html_text(page_text("taxIncluded"))
-               + "</option><option value=\"0\">" + html_text(page_text("taxExcluded"))
+               + "><option value=\"\">" + html_text(quote_says("taxUnsaid"))
+               + "</option><option value=\"1\">" + html_text(quote_says("taxIncluded"))
+               + "</option><option value=\"0\">" + html_text(quote_says("taxExcluded"))
                + "</option></select></label>";
     case QuoteKind::Group:
         return "<details" + attribute("id", std::string(row.name) + "-group") + mark + "><summary"
@@ -257,13 +249,13 @@ std::string quote_tools_markup()
            + attribute("aria-label", find_quote_control("share")->text)
            + "><img id=\"quote-picture\"" + attribute("alt", find_quote_control("share")->text)
            + "><div class=\"side\"><div class=\"form\">" + quote_controls_in(QuoteGroup::Form)
-           + "</div><p id=\"quote-keep\">" + html_text(page_text("keep"))
+           + "</div><p id=\"quote-keep\">" + html_text(quote_says("keep"))
            + "</p><p id=\"quote-note\" class=\"note\" role=\"status\"></p><div class=\"actions\">"
            + quote_controls_in(QuoteGroup::QuoteActions)
            + "</div></div></dialog><dialog id=\"records-dialog\""
            + attribute("aria-label", find_quote_control("records")->text) + "><h2>"
            + text_of("records") + "</h2><ol id=\"records-list\"></ol><p id=\"records-empty\">"
-           + html_text(page_text("noRecords"))
+           + html_text(quote_says("noRecords"))
            + "</p><p id=\"records-note\" class=\"note\" role=\"status\"></p><div class=\"actions\">"
            + quote_controls_in(QuoteGroup::RecordsActions)
            + "</div></dialog><div id=\"print\" class=\"document\"></div>";
@@ -273,7 +265,7 @@ std::string quote_tools_markup()
 // way to the calculator.
 std::string received_quote()
 {
-    return "<section id=\"received\" hidden" + attribute("aria-label", page_text("received"))
+    return "<section id=\"received\" hidden" + attribute("aria-label", quote_says("received"))
            + "><div id=\"received-document\" class=\"document\"></div><div class=\"actions\">"
            + quote_controls_in(QuoteGroup::Received) + "</div></section>";
 }
