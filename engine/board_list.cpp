@@ -1,41 +1,19 @@
 #include "board_list.h"
 
+#include "field_table.h"
 #include "json.h"
+#include "quote.h"
 
 #include <algorithm>
 
 namespace parvelo {
-
-namespace {
-
-// A board's texts, field by field, as the seller would have typed them.
-std::vector<std::pair<std::string, std::string>> texts_of(const BoardType &type)
-{
-    const auto known = [](std::int64_t v) { return v ? std::to_string(v) : std::string(); };
-    const auto known_thousandths
-        = [](std::int64_t v) { return v ? scaled_text(v, 3) : std::string(); };
-    return {{"name", type.name},
-            {"width", std::to_string(type.width_mm)},
-            {"height", std::to_string(type.height_mm)},
-            {"allowance", std::to_string(type.allowance_mm)},
-            {"across", known(type.pixels_across)},
-            {"down", known(type.pixels_down)},
-            {"pitch", known_thousandths(type.pitch_um)},
-            {"power", known_thousandths(type.power_mw)},
-            {"weight", known_thousandths(type.weight_g)},
-            {"per-supply", std::to_string(type.boards_per_supply)},
-            {"per-card", known(type.boards_per_card)},
-            {"card-pixels", known(type.card_pixels)},
-            {"price", type.price}};
-}
-
-} // namespace
 
 BoardListRead read_board_list(std::string_view file)
 {
     BoardListRead read;
     const auto refuse = [&](std::string why) {
         read.types.clear();
+        read.prices.clear();
         read.error = std::move(why);
         return read;
     };
@@ -51,6 +29,23 @@ BoardListRead read_board_list(std::string_view file)
         return refuse("单元板列表的版本太新，请先更新本程序");
     if (boards->items.size() > most_boards)
         return refuse("单元板太多（最多 " + std::to_string(most_boards) + " 种）");
+    if (const JsonValue *prices = json->member("prices")) {
+        if (prices->kind != JsonValue::Kind::Object)
+            return refuse("“prices”不是价格表");
+        for (const JsonMember &price : prices->members) {
+            const auto field
+                = std::find_if(field_table.begin(), field_table.end(), [&](const FieldInfo &f) {
+                      return f.price && f.link_key == price.name;
+                  });
+            if (field == field_table.end())
+                return refuse("价格“" + price.name + "”不是本程序的价格");
+            const JsonValue &value = price.value;
+            if ((value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+                || !plain_number(value.text))
+                return refuse("价格“" + price.name + "”须为数字，如 60 或 58.5");
+            read.prices.emplace_back(field->key, value.text);
+        }
+    }
     for (std::size_t i = 0; i < boards->items.size(); ++i) {
         const JsonValue &board = boards->items[i];
         const std::string which = "第 " + std::to_string(i + 1) + " 种单元板";
@@ -80,7 +75,7 @@ std::string write_board_list(std::span<const BoardType> types)
         = "{\"format\":" + json_string(board_list_format) + ",\"version\":1,\"boards\":[";
     for (const BoardType &type : types) {
         out += "\n{";
-        for (const auto &[name, text] : texts_of(type))
+        for (const auto &[name, text] : board_texts(type))
             if (!text.empty())
                 out += json_string(name) + ':' + json_string(text) + ',';
         out.back() = '}';

@@ -12,7 +12,9 @@ namespace parvelo {
 // A list of board types as a file holds it: the company's boards.json served beside the
 // page, and what a seller exports and imports. JSON:
 //   {"format":"parvelo-boards","version":1,"boards":[{"name":"P2.5 室内","width":320,…}]}
-// each board's members named as the board fields (board_fields), a number or a text.
+// each board's members named as the board fields (board_fields), a number or a text. A
+// company's list may also set prices, by the names links give the price fields:
+//   "prices":{"card":"800","power":"65","frame":"18"}
 inline constexpr std::string_view board_list_format = "parvelo-boards";
 // What a list may hold: more boards than anyone sells, a file far larger than such a list.
 inline constexpr std::size_t most_boards = 1000;
@@ -24,6 +26,7 @@ inline constexpr std::size_t largest_board_file = 1 << 20;
 struct BoardListRead
 {
     std::vector<BoardType> types;
+    std::vector<std::pair<std::string_view, std::string>> prices; // a price field's key, its text
     std::string error;
 };
 BoardListRead read_board_list(std::string_view file);

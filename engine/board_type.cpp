@@ -164,6 +164,27 @@ BoardTypeRead read_board_type(const BoardTexts &texts)
     return read;
 }
 
+// A board's texts, field by field, as the seller would have typed them.
+BoardTexts board_texts(const BoardType &type)
+{
+    const auto known = [](std::int64_t v) { return v ? std::to_string(v) : std::string(); };
+    const auto known_thousandths
+        = [](std::int64_t v) { return v ? scaled_text(v, 3) : std::string(); };
+    return {{"name", type.name},
+            {"width", std::to_string(type.width_mm)},
+            {"height", std::to_string(type.height_mm)},
+            {"allowance", std::to_string(type.allowance_mm)},
+            {"across", known(type.pixels_across)},
+            {"down", known(type.pixels_down)},
+            {"pitch", known_thousandths(type.pitch_um)},
+            {"power", known_thousandths(type.power_mw)},
+            {"weight", known_thousandths(type.weight_g)},
+            {"per-supply", std::to_string(type.boards_per_supply)},
+            {"per-card", known(type.boards_per_card)},
+            {"card-pixels", known(type.card_pixels)},
+            {"price", type.price}};
+}
+
 BoardPreset preset_of(const BoardType &type)
 {
     // An integer over 1000 is correctly rounded: the nearest double of the millimetres in

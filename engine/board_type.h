@@ -48,8 +48,11 @@ struct BoardField
     std::int64_t most;
 };
 
+// A type's name, in characters.
+inline constexpr std::size_t longest_type_name = 30;
+
 inline constexpr std::array<BoardField, 13> board_fields{{
-    {"name", "名称", BoardValue::Text, true, 1, 30},
+    {"name", "名称", BoardValue::Text, true, 1, longest_type_name},
     {"width", "宽（毫米）", BoardValue::Whole, true, 10, 2000},
     {"height", "高（毫米）", BoardValue::Whole, true, 10, 2000},
     {"allowance", "边框余量（毫米）", BoardValue::Whole, true, 0, 500},
@@ -82,6 +85,10 @@ struct BoardTypeRead
     std::vector<BoardFieldError> errors;
 };
 BoardTypeRead read_board_type(const BoardTexts &texts);
+
+// A type's texts, field by field, as the seller would have typed them (empty: not known):
+// read again, they make the same type.
+BoardTexts board_texts(const BoardType &type);
 
 // The preset a type's press runs the estimate with: its sizes and allowance as the nearest
 // doubles of the millimetres / 1000, its name as the caption. It holds a view of the type's

@@ -12,9 +12,52 @@ namespace parvelo {
 
 namespace {
 
-// Longer than any quote's link: the inputs of 24 characters and a preset, named, and a
-// header whose texts are all as long as they may be, each byte encoded.
-constexpr std::size_t longest_link = 2400;
+// Longer than any quote's link: the inputs of 24 characters, a preset or a type's facts,
+// named, and a header whose texts are all as long as they may be, each byte encoded.
+constexpr std::size_t longest_link = 3200;
+
+// A type's facts in a link, by the board field each is: the customer's link carries what
+// its quote shows (the estimate's sizes, the resolution, power, weight); the seller's record
+// the rest too. Never the price: it is the seller's cost.
+struct TypePart
+{
+    std::string_view field;
+    Audience audience;
+};
+constexpr TypePart type_parts[] = {
+    {"name", Audience::Customer},   {"width", Audience::Customer},
+    {"height", Audience::Customer}, {"allowance", Audience::Customer},
+    {"across", Audience::Customer}, {"down", Audience::Customer},
+    {"power", Audience::Customer},  {"weight", Audience::Customer},
+    {"pitch", Audience::Seller},    {"per-supply", Audience::Seller},
+    {"per-card", Audience::Seller}, {"card-pixels", Audience::Seller},
+};
+
+std::string type_link_name(std::string_view field)
+{
+    return field == "name" ? "type" : "type-" + std::string(field);
+}
+
+// A board field's name as a type's part of a link is named; empty for any other part.
+std::string_view type_field_of(std::string_view part, Audience audience)
+{
+    for (const TypePart &p : type_parts)
+        if ((audience == Audience::Seller || p.audience == audience)
+            && type_link_name(p.field) == part)
+            return p.field;
+    return {};
+}
+
+// The held texts as fields, for what reads an estimate's results.
+struct HeldFields : Fields
+{
+    const HeldEstimate &held;
+    explicit HeldFields(const HeldEstimate &h)
+        : held(h)
+    {}
+    std::string read(std::string_view name) const override { return std::string(held.text(name)); }
+    void write(std::string_view, std::string_view) override {}
+};
 
 bool is_digit(char c)
 {
@@ -81,6 +124,28 @@ HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields)
     return held;
 }
 
+HeldEstimate hold_estimate(const BoardType &board, const Fields &fields)
+{
+    HeldEstimate held;
+    held.board = board;
+    for (std::size_t i = 0; i < field_table.size(); ++i)
+        held.texts[i] = fields.read(field_table[i].key);
+    return held;
+}
+
+std::string_view held_caption(const HeldEstimate &held)
+{
+    return held.preset ? held.preset->caption : held.board ? held.board->name : std::string_view();
+}
+
+std::vector<ConfigurationLine> held_configuration(const HeldEstimate &held)
+{
+    if (!held.preset && !held.board)
+        return {};
+    // A preset's board is known by its size alone: nothing else is invented for it.
+    return screen_configuration(held.board ? *held.board : BoardType{}, HeldFields(held));
+}
+
 bool inputs_unchanged(const HeldEstimate &held, const Fields &fields)
 {
     for (std::size_t i = 0; i < field_table.size(); ++i)
@@ -97,7 +162,22 @@ std::string preset_link_name(const BoardPreset &preset)
 
 std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header, Audience audience)
 {
-    std::string link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
+    std::string link;
+    if (held.board) {
+        const BoardTexts facts = board_texts(*held.board);
+        for (const TypePart &part : type_parts) {
+            if (audience == Audience::Customer && part.audience != audience)
+                continue;
+            const auto fact = std::find_if(facts.begin(), facts.end(),
+                                           [&](const auto &f) { return f.first == part.field; });
+            if (fact == facts.end() || fact->second.empty())
+                continue;
+            link.append(link.empty() ? "" : "&").append(type_link_name(part.field)).append("=");
+            link += part.field == "name" ? link_text(fact->second) : fact->second;
+        }
+    } else {
+        link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
+    }
     for (std::size_t i = 0; i < field_table.size(); ++i) {
         const FieldInfo &info = field_table[i];
         const std::string &typed = held.texts[i];
@@ -128,6 +208,7 @@ QuoteLink read_quote_link(std::string_view link, Audience audience)
     if (link.size() > longest_link)
         return quote;
     bool preset_seen = false;
+    BoardTexts type;
     while (!link.empty()) {
         const std::size_t end = std::min(link.find('&'), link.size());
         const std::string_view part = link.substr(0, end);
@@ -139,6 +220,16 @@ QuoteLink read_quote_link(std::string_view link, Audience audience)
         const std::string_view value = part.substr(equals + 1);
         if (read_header_part(quote.header, name, value))
             continue;
+        if (const std::string_view field = type_field_of(name, audience); !field.empty()) {
+            const bool named_before = std::any_of(type.begin(), type.end(),
+                                                  [&](const auto &f) { return f.first == field; });
+            const auto text = field == "name"       ? read_link_text(value, 4 * longest_type_name)
+                              : plain_number(value) ? std::optional<std::string>(value)
+                                                    : std::nullopt;
+            if (!named_before && text)
+                type.emplace_back(field, *text);
+            continue;
+        }
         if (name == "preset") {
             if (preset_seen)
                 continue;
@@ -161,16 +252,23 @@ QuoteLink read_quote_link(std::string_view link, Audience audience)
         if (!named_before && plain_number(value))
             quote.inputs.emplace_back(info->key, std::string(value));
     }
+    // A type is read as if typed in; one with a fact it would refuse is none.
+    if (!quote.preset && !type.empty())
+        quote.board = read_board_type(type).type;
     return quote;
 }
 
 std::optional<HeldEstimate> received_estimate(const QuoteLink &link)
 {
-    if (!link.preset)
+    if (!link.preset && !link.board)
         return std::nullopt;
     ScratchFields fields;
     for (const auto &[key, text] : link.inputs)
         fields.write(key, text);
+    if (link.board) {
+        compute_estimate(preset_of(*link.board), fields);
+        return hold_estimate(*link.board, fields);
+    }
     compute_estimate(*link.preset, fields);
     return hold_estimate(*link.preset, fields);
 }
@@ -194,7 +292,7 @@ std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeade
     add(LineRole::Detail, "报价编号", header.number);
     add(LineRole::Detail, "日期", header.date);
     add(LineRole::Detail, "有效期至", header.valid_until);
-    add(LineRole::Line, "单元板及边框", held.preset ? std::string(held.preset->caption) : "");
+    add(LineRole::Line, "单元板及边框", std::string(held_caption(held)));
     add(LineRole::Line, "整屏尺寸",
         std::string(held.text("整屏长")).append(" × ").append(with_unit("整屏高")));
     add(LineRole::Line, field("整屏面积").quote_label, with_unit("整屏面积"));
@@ -205,6 +303,9 @@ std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeade
             .append(" × ")
             .append(held.text("板高"))
             .append("）"));
+    for (const ConfigurationLine &line : held_configuration(held))
+        if (line.customer)
+            add(LineRole::Line, line.label, line.value);
     if (!blank(held.text("报价")))
         add(LineRole::Line, field("报价").quote_label, with_unit("报价"));
     add(LineRole::Total, field("总价").quote_label, with_unit("总价"));

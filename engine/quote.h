@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board_type.h"
+#include "configuration.h"
 #include "field_table.h"
 #include "fields.h"
 #include "presets.h"
@@ -15,20 +17,29 @@
 
 namespace parvelo {
 
-// The estimate a preset press computed, held as it was: the preset and every field's text
-// as the estimate read or wrote it, in the order of the field table. A quote is made from
-// it alone, never from the fields as they stand later.
+// The estimate a preset press computed, held as it was: the preset (or the seller's board
+// type) and every field's text as the estimate read or wrote it, in the order of the field
+// table. A quote is made from it alone, never from the fields as they stand later.
 struct HeldEstimate
 {
     const BoardPreset *preset = nullptr;
+    std::optional<BoardType> board; // when `preset` is none: a type of the seller's
     std::array<std::string, field_table.size()> texts;
 
     // A field's text as held; empty for a key the table does not know.
     std::string_view text(std::string_view key) const;
 };
 
-// The fields as they stand right after `preset`'s estimate.
+// The fields as they stand right after `preset`'s estimate, or `board`'s.
 HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields);
+HeldEstimate hold_estimate(const BoardType &board, const Fields &fields);
+
+// What the held estimate was made with, as a quote names it: a preset's caption, a type's name.
+std::string_view held_caption(const HeldEstimate &held);
+
+// The screen's configuration of the held estimate: from the type's facts, or, for a preset,
+// only what its boards say (whole supplies).
+std::vector<ConfigurationLine> held_configuration(const HeldEstimate &held);
 
 // Whether every input still reads as the estimate read it: results beside an input edited
 // since then are not the inputs' figures.
@@ -37,9 +48,12 @@ bool inputs_unchanged(const HeldEstimate &held, const Fields &fields);
 // A quote as a link carries it: the preset, what the customer may see of the inputs (the
 // screen asked for and its price) and the quote's header, so that the same link shows the
 // same quote anywhere. "preset=P10-4090&length=5&height=2&price=3000&customer=…&date=…".
+// A seller's board type goes as its facts, each "type-" and the field's name: "type=P2.5
+// (encoded)&type-width=320&type-height=160&type-allowance=0&…", never its price.
 struct QuoteLink
 {
     const BoardPreset *preset = nullptr;                          // none in the link
+    std::optional<BoardType> board;                               // a type's, when no preset
     std::vector<std::pair<std::string_view, std::string>> inputs; // field key, its text
     QuoteHeader header;
 };
@@ -65,7 +79,7 @@ std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header
 QuoteLink read_quote_link(std::string_view link, Audience audience = Audience::Customer);
 
 // The estimate a link's own inputs make, and nothing else: opened on a phone with prices of
-// its own, none of them is mixed in. Nothing when the link names no preset.
+// its own, none of them is mixed in. Nothing when the link names no preset and no type.
 std::optional<HeldEstimate> received_estimate(const QuoteLink &link);
 
 // A preset's name in a link: "P10-4090".
@@ -85,7 +99,8 @@ struct QuoteLine
 
 // The quote handed to the customer, line by line: the title, the seller and the customer,
 // the number and the dates, the board and frame, the screen with its frame, its area, the
-// boards, the price per square metre, the total and the total in capital numerals, the tax
+// boards, what the configuration tells a customer (resolution, power, weight), the price per
+// square metre, the total and the total in capital numerals, the tax
 // and the remarks. Only what the customer may see is in it; a header's empty part says
 // nothing.
 std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeader &header);

@@ -199,22 +199,28 @@ std::optional<std::string> read_link_text(std::string_view value, std::size_t mo
     return text;
 }
 
-std::string write_header_link(const QuoteHeader &header)
+std::string link_text(std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        if (plain_in_link(c)) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out.append("%").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+        }
+    }
+    return out;
+}
+
+std::string write_header_link(const QuoteHeader &header)
+{
     std::string link;
     const auto part = [&](std::string_view name, std::string_view text) {
         if (text.empty())
             return;
-        link.append(link.empty() ? "" : "&").append(name).append("=");
-        for (const char c : text) {
-            if (plain_in_link(c)) {
-                link += c;
-            } else {
-                const auto byte = static_cast<unsigned char>(c);
-                link.append("%").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
-            }
-        }
+        link.append(link.empty() ? "" : "&").append(name).append("=").append(link_text(text));
     };
     for (const HeaderTextPart &text : header_text_parts) {
         // Only what the reader takes back: a text too long or not showable is left out.

@@ -88,6 +88,9 @@ std::string write_header_link(const QuoteHeader &header);
 // taken stays as it was.
 bool read_header_part(QuoteHeader &header, std::string_view name, std::string_view value);
 
+// A text as a link carries it: percent-encoded UTF-8, letters and digits as they are.
+std::string link_text(std::string_view text);
+
 // Percent-encoded UTF-8 as a link carries it, decoded; nothing when it is not well formed,
 // longer than `most_bytes` decoded, or holds a control character.
 std::optional<std::string> read_link_text(std::string_view value, std::size_t most_bytes);

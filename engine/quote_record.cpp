@@ -174,7 +174,7 @@ std::string quotes_csv(std::span<const std::string> records)
             cell(h.date, false),
             cell(h.valid_until, false),
             cell(h.customer, true),
-            cell(e.preset->caption, true),
+            cell(held_caption(e), true),
             cell(std::string(e.text("整屏长")).append(" × ").append(e.text("整屏高")), true),
             cell(e.text("整屏面积"), false),
             cell(e.text("单元板"), false),

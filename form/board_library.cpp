@@ -18,9 +18,18 @@ auto named(std::string_view name)
 std::string BoardLibrary::take_company_list(std::string_view file)
 {
     BoardListRead read = read_board_list(file);
-    if (read.error.empty())
+    if (read.error.empty()) {
         company_types = std::move(read.types);
+        company_prices = std::move(read.prices);
+    }
     return read.error;
+}
+
+void BoardLibrary::fill_company_prices(Fields &fields) const
+{
+    for (const auto &[key, text] : company_prices)
+        if (fields.read(key).empty())
+            fields.write(key, text);
 }
 
 std::string BoardLibrary::take_own_list(std::string_view file)
@@ -76,14 +85,20 @@ std::string BoardLibrary::take_import(const Import &import, bool replace)
     return {};
 }
 
+const BoardType *BoardLibrary::find(std::string_view name) const
+{
+    for (const auto *list : {&own_types, &company_types})
+        if (const auto type = std::find_if(list->begin(), list->end(), named(name));
+            type != list->end())
+            return &*type;
+    return nullptr;
+}
+
 bool BoardLibrary::press(std::string_view name, Fields &fields) const
 {
-    auto type = std::find_if(own_types.begin(), own_types.end(), named(name));
-    if (type == own_types.end()) {
-        type = std::find_if(company_types.begin(), company_types.end(), named(name));
-        if (type == company_types.end())
-            return false;
-    }
+    const BoardType *type = find(name);
+    if (!type)
+        return false;
     if (!type->price.empty())
         fields.write("板单价", type->price);
     compute_estimate(preset_of(*type), fields);

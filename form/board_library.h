@@ -27,6 +27,9 @@ public:
     std::string own_list() const;
 
     std::span<const BoardType> company() const { return company_types; }
+    // The company's prices typed into each price field still empty: a price the seller typed
+    // or kept stays.
+    void fill_company_prices(Fields &fields) const;
     std::span<const BoardType> own() const { return own_types; }
 
     // A type typed in: kept (a name kept already is replaced in its place) when every field
@@ -49,9 +52,12 @@ public:
     // same name): its price fills 单元板单价 where it has one, then its estimate. False
     // when there is no such type.
     bool press(std::string_view name, Fields &fields) const;
+    // The type a press of `name` runs: the seller's own before the company's.
+    const BoardType *find(std::string_view name) const;
 
 private:
     std::vector<BoardType> company_types;
+    std::vector<std::pair<std::string_view, std::string>> company_prices;
     std::vector<BoardType> own_types;
 };
 

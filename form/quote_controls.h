@@ -76,7 +76,7 @@ inline constexpr std::array<QuoteControl, 26> quote_controls{{
 }};
 
 // What the quote's tools say, by name: a front-end shows each as it is.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> quote_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 40> quote_texts{{
     {"copied", "已复制，可粘贴到聊天中"},
     {"keep", "长按图片可保存或转发"},
     {"first", "先点一种单元板和边框，再分享报价"},
@@ -96,6 +96,27 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 19> q
     {"noCustomer", "（未填客户）"},
     {"yuan", "元"},
     {"forgotten", "已清除记在本机的价格"},
+    {"companyBoards", "公司单元板"},
+    {"ownBoards", "我的单元板"},
+    {"addBoard", "添加单元板"},
+    {"configuration", "参考配置"},
+    {"boardSave", "保存"},
+    {"boardNew", "新建"},
+    {"boardEdit", "编辑"},
+    {"boardDelete", "删除"},
+    {"boardsExport", "导出单元板"},
+    {"boardsImport", "导入单元板"},
+    {"close", "关闭"},
+    {"boardSaved", "已保存单元板："},
+    {"boardDeleted", "已删除单元板："},
+    {"boardsImported", "已导入单元板："},
+    {"boardFix", "有填写不对的项，没有保存：请看标红的说明"},
+    {"boardsNotKept", "本机不能保存单元板，关闭页面后会丢失"},
+    {"boardsDamaged", "本机保存的单元板无法读取，原文已另存，没有覆盖"},
+    {"boardsReplace", "本机已有同名单元板："},
+    {"boardsReplaceHow", "点“确定”用文件里的替换，点“取消”保留本机的"},
+    {"noOwnBoards", "还没有自己的单元板：填好下面各项，点“保存”"},
+    {"companyNotRead", "公司单元板列表无法读取："},
 }};
 
 // One of them by name; a name the table lacks does not build.

@@ -1,5 +1,6 @@
 #include "quote_desk.h"
 
+#include "estimate.h"
 #include "events.h"
 #include "quote_controls.h"
 #include "quote_record.h"
@@ -16,6 +17,15 @@ bool QuoteDesk::click(WindowHost &window, std::string_view control)
     if (!preset)
         return false;
     held = hold_estimate(*preset, window);
+    return true;
+}
+
+bool QuoteDesk::press_board(WindowHost &window, const BoardLibrary &library, std::string_view name)
+{
+    const BoardType *type = library.find(name);
+    if (!type || !library.press(name, window))
+        return false;
+    held = hold_estimate(*type, window);
     return true;
 }
 
@@ -39,6 +49,7 @@ QuoteDesk::SellerView QuoteDesk::seller_view(const Fields &fields) const
         const Margin margin = gross_margin(*held);
         view.margin = margin.text;
         view.below_cost = margin.below_cost;
+        view.configuration = held_configuration(*held);
     }
     constexpr std::string_view stale = quote_says("stale"), below = quote_says("below");
     view.warning = view.state == State::Stale ? stale : view.below_cost ? below : "";
@@ -85,7 +96,12 @@ bool QuoteDesk::open_record(WindowHost &window, std::string_view record)
     for (const FieldInfo &field : field_table)
         if (field.kind == FieldKind::Input)
             window.write(field.key, read->estimate.text(field.key));
-    return click(window, read->estimate.preset->button);
+    if (read->estimate.preset)
+        return click(window, read->estimate.preset->button);
+    // A type of the seller's, as the record carries it, whether or not it is still kept.
+    compute_estimate(preset_of(*read->estimate.board), window);
+    held = hold_estimate(*read->estimate.board, window);
+    return true;
 }
 
 QuoteHeader quote_header(std::string_view parts, std::string_view days)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_library.h"
 #include "quote.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ public:
     // A click, run through the window's event table. True when it was a preset's: its
     // estimate is now the one held.
     bool click(WindowHost &window, std::string_view control);
+    // A press on a board type's button (the library's, by name): its price typed in where it
+    // has one, its estimate, and that is now the one held. False when there is no such type.
+    bool press_board(WindowHost &window, const BoardLibrary &library, std::string_view name);
 
     State state(const Fields &fields) const;
     // The held estimate while it is current; nothing otherwise.
@@ -39,6 +43,8 @@ public:
         std::string_view warning;
         std::string line;
         std::string_view why_not;
+        // The screen's configuration, while current: every line, the customer's marked.
+        std::vector<ConfigurationLine> configuration;
     };
     SellerView seller_view(const Fields &fields) const;
 

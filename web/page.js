@@ -2,6 +2,7 @@
 // out, and every click, key, press, tick and pointer move handed to the core. Nothing here
 // decides what the program does; it draws and forwards, as the desktop front-ends do.
 import createParvelo from './parvelo.js';
+import { boardTools } from './boards.js';
 import { quoteTools } from './quote.js';
 
 // The program's code comes with the page, as base64. Compiled at once, its functions when
@@ -201,12 +202,23 @@ const browser = {
 };
 
 const tools = quoteTools(page, { text: callText, call }, { read: host.read, write: host.write });
+const boards = boardTools(page, { text: callText, call }, (name) => press(name, 'parvelo_board_press'));
+
+// What follows the window's client area in each layout: on a phone, the types' buttons right
+// after the presets and the configuration under the figures; on a desktop, both under the
+// window, beside the quote's tools.
+function place(desktop) {
+  const around = $('around');
+  if (desktop) around.append($('boards'), $('configuration'));
+  else $('summary').before($('boards')), $('summary').after($('configuration'));
+}
 
 // Both layouts are the style sheet's; the page says which one is drawn, and the core
 // places what follows the client area's shape.
 function arrange(desktop) {
   document.body.classList.toggle('desktop', desktop);
   document.body.classList.toggle('hand', !desktop);
+  place(desktop);
   call('parvelo_relayout');
   if (shown) requestAnimationFrame(watchBar);
 }
@@ -239,6 +251,8 @@ function keyDown(event) {
   const name = keyName(event);
   // The window's keys, and the quote's (its tools and dialogs): the core's rules, which may
   // ask for the focused control to be pressed.
+  // The types' dialog is the browser's own: its keys go round it as any dialog's do.
+  if (event.target.closest?.('#boards-dialog')) return;
   const quote = !!event.target.closest?.('dialog') || !!quoteRow(event.target);
   const inWindow = event.target === document.body || !!event.target.closest?.('#window');
   if (!inWindow && !quote) return;
@@ -284,14 +298,14 @@ function click(event) {
 }
 
 // A button pressed before the program has opened its window is pressed once it has: on a
-// slow phone a tap is never lost.
+// slow phone a tap is never lost. `entry`: a preset's or a board type's.
 let pending = null;
-function press(name) {
+function press(name, entry = 'parvelo_click') {
   if (!shown) {
-    pending = name;
+    pending = [name, entry];
     return;
   }
-  const applied = call('parvelo_click', name);
+  const applied = call(entry, name);
   if (!applied) return;
   tools.clicked((applied & keepsPrices) !== 0);
   // Brought into sight with the next frame, which lays the page out anyway: scrolling now
@@ -314,6 +328,7 @@ async function start() {
   for (const key of page.headline) headline.set(key, $(`h-${key}`));
   for (const name of page.around) elements.set(name, $(name));
   tools.build();
+  boards.build();
   // However a dialog closes, the focus goes back to what opened it.
   for (const name of page.dialogs) $(name)?.addEventListener('close', () => call('parvelo_dialog_closed'));
   arrange(desktopScreen.matches);
@@ -348,6 +363,7 @@ async function start() {
   await breathe();
   // The prices kept, and a quote's link shown, by the time the window is shown.
   tools.opened();
+  boards.opened();
   await breathe();
   // Shown with a frame: the focus it starts with lays the page out, which the frame does
   // anyway, and which would otherwise come before the first estimate.
@@ -356,7 +372,7 @@ async function start() {
   shown = true;
   requestAnimationFrame(watchBar);
   document.addEventListener('visibilitychange', tellBar);
-  if (pending) press(pending);
+  if (pending) press(...pending);
   keepForOffline();
 }
 

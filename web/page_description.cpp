@@ -33,7 +33,50 @@ std::string seller_view_json(const QuoteDesk::SellerView &view)
     return "{\"state\":" + json_string(states[static_cast<std::size_t>(view.state)])
            + ",\"margin\":" + json_string(view.margin) + ",\"below\":"
            + (view.below_cost ? "true" : "false") + ",\"warning\":" + json_string(view.warning)
-           + ",\"line\":" + json_string(view.line) + ",\"why\":" + json_string(view.why_not) + '}';
+           + ",\"line\":" + json_string(view.line) + ",\"why\":" + json_string(view.why_not)
+           + ",\"configuration\":" + configuration_json(view.configuration) + '}';
+}
+
+std::string configuration_json(std::span<const ConfigurationLine> lines)
+{
+    std::string out = "[";
+    for (const ConfigurationLine &line : lines)
+        out += "{\"label\":" + json_string(line.label) + ",\"value\":" + json_string(line.value)
+               + ",\"customer\":" + (line.customer ? "true}," : "false},");
+    if (out.size() > 1)
+        out.pop_back();
+    return out + ']';
+}
+
+std::string boards_json(const BoardLibrary &library)
+{
+    std::string out = "{\"company\":[";
+    for (const BoardType &type : library.company())
+        out += json_string(type.name) + ',';
+    if (out.back() == ',')
+        out.pop_back();
+    out += "],\"own\":[";
+    for (const BoardType &type : library.own()) {
+        out += "{\"name\":" + json_string(type.name) + ",\"texts\":{";
+        for (const auto &[field, text] : board_texts(type))
+            out += json_string(field) + ':' + json_string(text) + ',';
+        out.back() = '}';
+        out += "},";
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    return out + "]}";
+}
+
+std::string board_kept_json(const BoardTypeRead &read)
+{
+    std::string out = std::string("{\"kept\":") + (read.type ? "true" : "false") + ",\"errors\":[";
+    for (const BoardFieldError &error : read.errors)
+        out += "{\"field\":" + json_string(error.field)
+               + ",\"message\":" + json_string(error.message) + "},";
+    if (out.back() == ',')
+        out.pop_back();
+    return out + "]}";
 }
 
 std::string page_description()
@@ -86,6 +129,10 @@ std::string page_description()
            + ",\"header\":" + integer_to_text(longest_header_text()) + '}';
     out += ",\"files\":{\"table\":" + json_string(quotes_csv_file_name)
            + ",\"backup\":" + json_string(backup_file_name) + '}';
+    out += ",\"boardFields\":[";
+    for (const BoardField &field : board_fields)
+        out += json_string(field.name) + ',';
+    out.back() = ']';
     out += ",\"texts\":{";
     for (const auto &[name, text] : quote_texts)
         out += json_string(name) + ':' + json_string(text) + ',';

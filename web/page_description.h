@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_library.h"
 #include "capabilities.h"
 #include "json.h"
 #include "quote.h"
@@ -38,7 +39,18 @@ std::string document_json(std::span<const QuoteLine> document);
 
 // The seller's own view of the quote held, as the page shows it:
 // {"state":"current","margin":"16045.6","below":false,"warning":"","line":"毛利 16045.6
-// 元","why":""}.
+// 元","why":"","configuration":[{"label":"分辨率","value":"…","customer":true},…]}.
 std::string seller_view_json(const QuoteDesk::SellerView &view);
+
+// The screen's configuration, line by line: [{"label":"分辨率","value":"…","customer":true}].
+std::string configuration_json(std::span<const ConfigurationLine> lines);
+
+// The board types beside the presets, for their buttons and the form: the company's (names)
+// and the seller's own, each with its texts field by field:
+// {"company":["P4 户外"],"own":[{"name":"P2.5","texts":{"width":"320",…}}]}.
+std::string boards_json(const BoardLibrary &library);
+
+// A type typed in, kept or refused: {"kept":true,"errors":[{"field":"…","message":"…"}]}.
+std::string board_kept_json(const BoardTypeRead &read);
 
 } // namespace parvelo

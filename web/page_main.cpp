@@ -1,6 +1,7 @@
 // What the page's script calls: one entry per kind of input, each handed to the core's
 // rules as the desktop front-ends hand theirs.
 #include "arrangement.h"
+#include "board_library.h"
 #include "events.h"
 #include "input.h"
 #include "open_window.h"
@@ -22,6 +23,8 @@ namespace {
 
 std::unique_ptr<WebWindow> window;
 QuoteDesk desk;
+BoardLibrary library;
+BoardLibrary::Import import; // a file read, waiting for the seller's answer
 QuoteDialogs dialogs;
 // What this page can do: the browser says whether the system takes a picture to send.
 Capabilities can = page_capabilities;
@@ -96,6 +99,79 @@ EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
         return 0;
     const AfterEstimate after = after_estimate(now());
     return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+}
+
+// A press on a board type's button (`name`): as parvelo_click answers.
+EMSCRIPTEN_KEEPALIVE int parvelo_board_press(const char *name)
+{
+    if (!window || !desk.press_board(*window, library, name))
+        return 0;
+    const AfterEstimate after = after_estimate(now());
+    return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+}
+
+// The company's list as served beside the page, and the seller's own as the device kept
+// them: why a file was not taken, else nothing.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards_company(const char *file)
+{
+    std::string error = library.take_company_list(file);
+    if (window && error.empty())
+        library.fill_company_prices(*window);
+    return answered(std::move(error));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards_own(const char *file)
+{
+    return answered(library.take_own_list(file));
+}
+
+// The types for the buttons and the form (boards_json); the seller's own as the device
+// keeps them and as they are exported.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards()
+{
+    return answered(boards_json(library));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards_file()
+{
+    return answered(library.own_list());
+}
+
+// A type typed in, {"name":"…",…}: kept, or every wrong field and why, as
+// {"kept":true,"errors":[{"field":"width","message":"…"}]}.
+EMSCRIPTEN_KEEPALIVE const char *parvelo_board_keep(const char *typed)
+{
+    BoardTexts texts;
+    if (const auto json = read_json(typed))
+        for (const auto &[name, value] : json->members)
+            texts.emplace_back(name, value.text);
+    return answered(board_kept_json(library.keep(texts)));
+}
+
+EMSCRIPTEN_KEEPALIVE void parvelo_board_forget(const char *name)
+{
+    library.forget(name);
+}
+
+// A file picked to import: {"asks":["…"],"error":"…"}; then taken with the seller's answer
+// (why not, else nothing).
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards_read_import(const char *file)
+{
+    import = library.read_import(file);
+    std::string out = "{\"asks\":[";
+    for (const std::string &name : import.asks)
+        out += json_string(name) + ',';
+    if (out.back() == ',')
+        out.pop_back();
+    return answered(out + "],\"count\":" + std::to_string(import.types.size())
+                    + ",\"error\":" + json_string(import.error) + '}');
+}
+
+EMSCRIPTEN_KEEPALIVE const char *parvelo_boards_take_import(int replace)
+{
+    std::string error = library.take_import(import, replace != 0);
+    import = {};
+    return answered(std::move(error));
 }
 
 // 清除价格: the prices typed cleared (the page forgets what it kept of them).

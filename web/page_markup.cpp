@@ -2,6 +2,7 @@
 
 #include "accessible_name.h"
 #include "arrangement.h"
+#include "board_type.h"
 #include "events.h"
 #include "field_table.h"
 #include "frame.h"
@@ -261,6 +262,67 @@ std::string quote_tools_markup()
            + "</div></dialog><div id=\"print\" class=\"document\"></div>";
 }
 
+// The board types after the fifteen presets: the company's, read-only, then the seller's own,
+// whose buttons the script adds as the types are read; and the way to add one.
+std::string board_buttons()
+{
+    return "<div id=\"boards\"><div id=\"company-boards\" class=\"types\" hidden"
+           + attribute("aria-label", quote_says("companyBoards")) + "><h3>"
+           + html_text(quote_says("companyBoards"))
+           + "</h3><div class=\"list\"></div></div><div id=\"own-boards\" class=\"types\""
+           + attribute("aria-label", quote_says("ownBoards")) + "><h3>"
+           + html_text(quote_says("ownBoards"))
+           + "</h3><div class=\"list\"></div><button id=\"boards-open\" type=\"button\">"
+           + html_text(quote_says("addBoard")) + "</button></div></div>";
+}
+
+// The screen's configuration for the seller, which the script fills in while the quote is
+// current.
+std::string configuration()
+{
+    return "<section id=\"configuration\" hidden"
+           + attribute("aria-label", quote_says("configuration")) + "><h3>"
+           + html_text(quote_says("configuration")) + "</h3><dl></dl></section>";
+}
+
+// 我的单元板: the types kept, each to edit or delete; a box for each field, with the
+// field's message beside it; save, new, export, import, close.
+std::string boards_dialog()
+{
+    std::string form;
+    for (const BoardField &field : board_fields) {
+        const std::string id = "b-" + std::string(field.name);
+        std::string more
+            = field.value == BoardValue::Text
+                  ? attribute("maxlength", integer_to_text(static_cast<int>(field.most)))
+                  : std::string(" inputmode=\"decimal\"");
+        if (field.required)
+            more += " required";
+        form += "<label" + attribute("data-board-field", field.name) + "><span>"
+                + html_text(field.label) + "</span><input" + attribute("id", id)
+                + attribute("name", field.name) + " type=\"text\" autocomplete=\"off\""
+                + attribute("aria-describedby", id + "-note") + more + "><span"
+                + attribute("id", id + "-note") + " class=\"field-note\"></span></label>";
+    }
+    const auto button = [](std::string_view id, std::string_view text) {
+        return "<button" + attribute("id", id) + " type=\"button\">" + html_text(text)
+               + "</button>";
+    };
+    return "<dialog id=\"boards-dialog\"" + attribute("aria-label", quote_says("ownBoards"))
+           + "><h2>" + html_text(quote_says("ownBoards")) + "</h2><ul id=\"boards-list\"></ul><p"
+           + " id=\"boards-empty\">" + html_text(quote_says("noOwnBoards"))
+           + "</p><div id=\"board-form\" class=\"form\">" + form
+           + "</div><p id=\"boards-note\" class=\"note\" role=\"status\"></p><div "
+             "class=\"actions\">"
+           + button("board-save", quote_says("boardSave"))
+           + button("board-new", quote_says("boardNew"))
+           + button("boards-export", quote_says("boardsExport")) + "<label class=\"button\">"
+           + html_text(quote_says("boardsImport"))
+           + "<input id=\"boards-import\" type=\"file\" accept=\".json,application/json\""
+           + attribute("aria-label", quote_says("boardsImport")) + "></label>"
+           + button("boards-close", quote_says("close")) + "</div></dialog>";
+}
+
 // A quote's link opened: the customer's document alone, which the script fills in, and the
 // way to the calculator.
 std::string received_quote()
@@ -279,7 +341,7 @@ std::string hand_rows()
     std::string out;
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         if (row == at)
-            out += summary();
+            out += board_buttons() + summary() + configuration();
         int count = 0;
         bool strip = false;
         std::string inner;
@@ -298,7 +360,7 @@ std::string hand_rows()
                + inner + "</div>";
     }
     if (at == rows.end())
-        out += summary();
+        out += board_buttons() + summary() + configuration();
     return out;
 }
 
@@ -415,7 +477,7 @@ PageMarkup page_markup()
     out.body = received_quote() + "<div id=\"window\"><h1 id=\"title\">" + html_text(window_title)
                + "</h1><div id=\"client\"><div id=\"hand\">" + hand_rows()
                + "</div><div id=\"desk\">" + desktop_only() + "</div></div></div>"
-               + quote_tools_markup();
+               + "<div id=\"around\"></div>" + quote_tools_markup() + boards_dialog();
     return out;
 }
 

@@ -125,7 +125,22 @@ export function quoteTools(page, core, fields) {
     $('summary').classList.toggle('below', view.below);
     $('summary-note').textContent = view.warning;
     $('seller').textContent = view.line;
+    showConfiguration(view.configuration ?? []);
     return view;
+  }
+
+  // The screen's configuration, for the seller: every line the core gave, none while there is
+  // no current quote.
+  function showConfiguration(lines) {
+    const list = $('configuration').querySelector('dl');
+    list.replaceChildren(...lines.flatMap(({ label, value }) => {
+      const term = document.createElement('dt');
+      const detail = document.createElement('dd');
+      term.textContent = label;
+      detail.textContent = value;
+      return [term, detail];
+    }));
+    $('configuration').hidden = lines.length === 0;
   }
 
   // After a preset's estimate: a new quote, put in the address, replacing the last one; the

@@ -126,6 +126,8 @@ export function writePackage(out, site, templates, page, inputs, worker) {
       'hashed-rules': `/${font}\n  Cache-Control: public, max-age=31536000, immutable\n`,
     }, template, false));
   }
+  // The company's list of boards as it may be served beside the page: an example to copy.
+  cpSync(join(templates, 'boards.example.json'), join(out, 'boards.example.json'));
   return font;
 }
 

@@ -91,13 +91,32 @@ TEST(BoardList, RefusesWholeWhatIsNotOne)
         {head + "[" + good + "," + good + "]}", "第 2 种单元板的名称“a”在文件里出现了两次"},
         {many, "单元板太多（最多 1000 种）"},
         {std::string(largest_board_file + 1, ' '), "文件太大，不是单元板列表"},
+        {R"({"format":"parvelo-boards","version":1,"prices":[],"boards":[]})",
+         "“prices”不是价格表"},
+        {R"({"format":"parvelo-boards","version":1,"prices":{"cost":"1"},"boards":[]})",
+         "价格“cost”不是本程序的价格"},
+        {R"({"format":"parvelo-boards","version":1,"prices":{"length":"5"},"boards":[]})",
+         "价格“length”不是本程序的价格"},
+        {R"({"format":"parvelo-boards","version":1,"prices":{"card":"-1"},"boards":[]})",
+         "价格“card”须为数字，如 60 或 58.5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.substr(0, 80));
         const BoardListRead read = read_board_list(c.file);
         EXPECT_EQ(read.error, c.error);
         EXPECT_TRUE(read.types.empty());
+        EXPECT_TRUE(read.prices.empty());
     }
+}
+
+// A company's list may set the prices, by the names links give the price fields.
+TEST(BoardList, ACompanysPricesByTheirNamesInALink)
+{
+    const BoardListRead read = read_board_list(
+        R"({"format":"parvelo-boards","version":1,"prices":{"card":800,"frame":"18.5"},"boards":[]})");
+    EXPECT_EQ(read.error, "");
+    using Price = std::pair<std::string_view, std::string>;
+    EXPECT_EQ(read.prices, (std::vector<Price>{{"控制卡", "800"}, {"边框单价", "18.5"}}));
 }
 
 TEST(BoardList, AnImportAsksBeforeReplacingANameKept)

@@ -152,7 +152,7 @@ TEST(QuoteLink, WhatCannotBeUsedIsIgnoredPartByPart)
         {"a point alone", "#length=.", nullptr, {}},
         {"no equals sign", "#length&height=2&&=", nullptr, {{"高", "2"}}},
         {"too long a value", "#length=" + std::string(25, '1'), nullptr, {}},
-        {"longer than any quote", "#height=2&price=" + std::string(2400, '&'), nullptr, {}},
+        {"longer than any quote", "#height=2&price=" + std::string(3200, '&'), nullptr, {}},
         {"a NUL", std::string("#length=5\0&height=2", 19), nullptr, {{"高", "2"}}},
         {"a date", "#date=2026-12-14&length=5", nullptr, {{"长", "5"}}, "", "2026-12-14"},
         {"a date named twice: the first",

@@ -116,4 +116,34 @@ TEST(BoardLibrary, AnImportAsksBeforeReplacingAndTakesAllOrNothing)
     EXPECT_EQ(names(again.own()), names(library.own()));
 }
 
+// The company's prices fill what the seller has not typed or kept; the seller's own type
+// goes before the company's of the same name.
+TEST(BoardLibrary, TheCompanysPricesAndTypesGiveWayToTheSellers)
+{
+    BoardLibrary library;
+    ASSERT_EQ(
+        library.take_company_list(
+            R"({"format":"parvelo-boards","version":1,"prices":{"card":"800","power":"65"},)"
+            R"("boards":[{"name":"a","width":320,"height":160,"allowance":80,"price":"50"}]})"),
+        "");
+    null::NullFields fields;
+    fields.texts = {{"电源单价", "35"}};
+    library.fill_company_prices(fields);
+    EXPECT_EQ(fields.read("控制卡"), "800");
+    EXPECT_EQ(fields.read("电源单价"), "35");
+
+    ASSERT_NE(library.find("a"), nullptr);
+    EXPECT_EQ(library.find("a")->price, "50");
+    ASSERT_TRUE(library.keep(p10("a", "61")).type);
+    EXPECT_EQ(library.find("a")->price, "61");
+    EXPECT_EQ(library.find("b"), nullptr);
+
+    // A file that is none leaves the company's list and prices as they were.
+    EXPECT_NE(library.take_company_list("{}"), "");
+    EXPECT_EQ(library.company().size(), 1u);
+    null::NullFields empty;
+    library.fill_company_prices(empty);
+    EXPECT_EQ(empty.read("控制卡"), "800");
+}
+
 } // namespace

@@ -190,4 +190,61 @@ TEST(ReceivedQuote, ComputedOnTheLinkAloneAndDatedAsItSays)
     EXPECT_EQ(window.read("板单价"), "60");
 }
 
+// A board type of the seller's is pressed as a preset is: its price typed in, its estimate
+// held, and its configuration in the seller's view; a preset's says only its supplies.
+TEST(QuoteDesk, ABoardTypesPressIsTheQuoteHeldWithItsConfiguration)
+{
+    BoardLibrary library;
+    ASSERT_TRUE(library
+                    .keep({{"name", "P2.5"},
+                           {"width", "320"},
+                           {"height", "160"},
+                           {"allowance", "0"},
+                           {"across", "128"},
+                           {"down", "64"},
+                           {"power", "36"},
+                           {"weight", "0.5"},
+                           {"per-supply", "8"},
+                           {"per-card", "8"},
+                           {"price", "60"}})
+                    .type);
+    null::NullWindow window;
+    window.texts = {{"长", "4.8"}, {"高", "2.4"}, {"报价", "3000"}};
+    QuoteDesk desk;
+    EXPECT_FALSE(desk.press_board(window, library, "P3"));
+    EXPECT_EQ(desk.state(window), State::None);
+    ASSERT_TRUE(desk.press_board(window, library, "P2.5"));
+    EXPECT_EQ(window.read("板单价"), "60");
+    EXPECT_EQ(desk.state(window), State::Current);
+
+    std::string lines;
+    for (const ConfigurationLine &line : desk.seller_view(window).configuration)
+        lines += line.label + "：" + line.value + (line.customer ? " *\n" : "\n");
+    EXPECT_EQ(lines, "分辨率：1920 × 960（共 1843200 像素） *\n"
+                     "接收卡：30 张（含备用 1 张）\n"
+                     "发送端口：3 个千兆网口\n"
+                     "电源：31 个（含备用 2 个）\n"
+                     "功率：最大 8.1 千瓦，平均 2.7 千瓦 *\n"
+                     "电流：单相 220 伏 36.9 安；三相 380 伏每相 13.7 安\n"
+                     "重量：约 112.5 千克 *\n"
+                     "最近观看距离：约 2.5 米\n");
+
+    // Its record opens again once the type is forgotten: the record carries it.
+    const std::string record = desk.hand_over(window, quote_header("", ""))->record;
+    library.forget("P2.5");
+    null::NullWindow elsewhere;
+    QuoteDesk other;
+    ASSERT_TRUE(other.open_record(elsewhere, record));
+    EXPECT_EQ(other.current(elsewhere)->text("总价"), desk.current(window)->text("总价"));
+
+    // Stale, there is no configuration; a preset's is its supplies alone.
+    window.write("长", "5");
+    EXPECT_TRUE(desk.seller_view(window).configuration.empty());
+    window.texts = {{"长", "5"}, {"高", "2"}};
+    ASSERT_TRUE(desk.click(window, "按钮1"));
+    const auto preset_lines = desk.seller_view(window).configuration;
+    ASSERT_EQ(preset_lines.size(), 1u);
+    EXPECT_EQ(preset_lines[0].label + preset_lines[0].value, "电源25 个（含备用 2 个）");
+}
+
 } // namespace

@@ -792,7 +792,7 @@ describe('handing the quote over', () => {
         assert.deepEqual(await values(page, ['长', '高', '控制卡', '报价', '电源单价', '边框单价']),
           ['', '2', '', '', '', '']);
         assert.equal(await page.evaluate(() => window.__ran), undefined);
-        const tooLong = await openPage(phone, { within: fresh, at: `${address}#preset=P10-4090&height=${'9'.repeat(2400)}` });
+        const tooLong = await openPage(phone, { within: fresh, at: `${address}#preset=P10-4090&height=${'9'.repeat(3200)}` });
         assert.equal(await tooLong.$eval('#received', (e) => e.hidden), true);
         assert.deepEqual(await values(tooLong, ['高']), ['']);
       } finally {

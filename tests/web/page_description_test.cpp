@@ -30,8 +30,10 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"({"key":"总价","label":"工程总价","unit":"元","kind":"result","price":false}],)"
              R"("headline":["成本","总价"],"kept":{"price":24,"header":100},)"
              R"("files":{"table":"报价记录.csv","backup":"报价备份.txt"},)"
+             R"("boardFields":["name","width","height","allowance","across","down","pitch",)"
+             R"("power","weight","per-supply","per-card","card-pixels","price"],)"
              R"("texts":{"copied":"已复制，可粘贴到聊天中",)",
-             R"("forgotten":"已清除记在本机的价格"}})",
+             R"("companyNotRead":"公司单元板列表无法读取："}})",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(page.find(part), std::string::npos);
@@ -64,9 +66,37 @@ TEST(DocumentJson, RolesAndEscapedTexts)
     view.margin = "-3474.4";
     view.below_cost = true;
     view.line = "a\"b";
-    EXPECT_EQ(seller_view_json(view),
-              R"({"state":"current","margin":"-3474.4","below":true,"warning":"","line":"a\"b",)"
-              R"("why":""})");
+    view.configuration = {{"分辨率", "1920 × 960", true}, {"电源", "</script>", false}};
+    EXPECT_EQ(
+        seller_view_json(view),
+        R"({"state":"current","margin":"-3474.4","below":true,"warning":"","line":"a\"b",)"
+        R"("why":"","configuration":[{"label":"分辨率","value":"1920 × 960","customer":true},)"
+        R"({"label":"电源","value":"\u003c/script>","customer":false}]})");
+}
+
+// The types for the page's buttons and form, and a type refused field by field.
+TEST(BoardsJson, TheTypesAndWhatIsRefused)
+{
+    BoardLibrary library;
+    ASSERT_EQ(library.take_company_list(
+                  R"({"format":"parvelo-boards","version":1,"boards":[)"
+                  R"({"name":"公司 \"a\"","width":320,"height":160,"allowance":0}]})"),
+              "");
+    ASSERT_TRUE(
+        library.keep({{"name", "b"}, {"width", "320"}, {"height", "160"}, {"allowance", "80"}})
+            .type);
+    EXPECT_EQ(boards_json(library),
+              R"({"company":["公司 \"a\""],"own":[{"name":"b","texts":{"name":"b","width":"320",)"
+              R"("height":"160","allowance":"80","across":"","down":"","pitch":"","power":"",)"
+              R"("weight":"","per-supply":"8","per-card":"","card-pixels":"","price":""}}]})");
+    EXPECT_EQ(boards_json({}), R"({"company":[],"own":[]})");
+    EXPECT_EQ(board_kept_json(read_board_type({{"name", "c"}, {"width", "x"}})),
+              R"({"kept":false,"errors":[{"field":"width","message":"宽（毫米）须为整数"},)"
+              R"({"field":"height","message":"请填写高（毫米）"},)"
+              R"({"field":"allowance","message":"请填写边框余量（毫米）"}]})");
+    EXPECT_EQ(board_kept_json(library.keep(
+                  {{"name", "c"}, {"width", "320"}, {"height", "160"}, {"allowance", "0"}})),
+              R"({"kept":true,"errors":[]})");
 }
 
 TEST(HtmlText, EscapesWhatMarkupReadsAndKeepsUtf8)

@@ -19,6 +19,11 @@ const address = process.env.PARVELO_ADDRESS;
 const log = process.env.PARVELO_ACCESS_LOG;
 const limit = { timeout: 90000 };
 const example = cases.workedExamples[0];
+// The company's list the server has beside the page (the package's example), as buttons.
+const companyTypes = ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91'];
+const companyShown = `return !document.getElementById('company-boards').hidden
+  && [...document.querySelectorAll('#company-boards [data-board]')].map((b) => b.textContent).join('|')
+    === ${JSON.stringify(companyTypes.join('|'))}`;
 const controlled = `
   await navigator.serviceWorker.ready;
   if (!navigator.serviceWorker.controller)
@@ -50,6 +55,7 @@ async function visitWithPuppeteer(engine) {
     page.on('pageerror', (e) => problems.push(String(e)));
     await page.goto(address, { waitUntil: 'load' });
     await page.waitForFunction(() => document.body.classList.contains('open'));
+    await page.waitForFunction(new Function(companyShown));
     for (const [name, text] of Object.entries(example.inputs)) {
       await page.click(`#c-${name}`);
       await page.keyboard.type(text);
@@ -72,6 +78,7 @@ async function visitWithWebKit() {
   try {
     await page.goto(address);
     await page.waitFor("return document.body.classList.contains('open')");
+    await page.waitFor(companyShown);
     for (const [name, text] of Object.entries(example.inputs)) {
       await page.click(`#c-${name}`);
       await page.press(text);

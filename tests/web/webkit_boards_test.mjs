@@ -1,0 +1,135 @@
+// The board types in Debian's WebKitGTK, the engine of the sellers' iPhones, on a 360 px
+// phone: the company's list served with the page, a type defined (a wrong field refused
+// beside it), its configuration and the customer's resolution, kept over a reload, moved to
+// another browser by a file, and the company's list there with the server gone.
+//   PARVELO_SITE=build-web/site scripts/with-xvfb node --test tests/web/webkit_boards_test.mjs
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite } from '../support/chromium.mjs';
+import { launchWebKit } from '../support/webdriver.mjs';
+
+const limit = { timeout: 90000 };
+const company = ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91'];
+const p25 = { name: 'P2.5', width: '320', height: '160', allowance: '0', across: '128', down: '64',
+  power: '36', weight: '0.5', 'per-supply': '8', 'per-card': '8', price: '60' };
+const configuration = [
+  ['分辨率', '1920 × 960（共 1843200 像素）'],
+  ['接收卡', '30 张（含备用 1 张）'],
+  ['发送端口', '3 个千兆网口'],
+  ['电源', '31 个（含备用 2 个）'],
+  ['功率', '最大 8.1 千瓦，平均 2.7 千瓦'],
+  ['电流', '单相 220 伏 36.9 安；三相 380 伏每相 13.7 安'],
+  ['重量', '约 112.5 千克'],
+  ['最近观看距离', '约 2.5 米'],
+];
+let site, server, address, page;
+
+const opened = "return document.body.classList.contains('open')";
+const buttons = (on, list) =>
+  on.evaluate(`return [...document.querySelectorAll('#${list} [data-board]')].map((b) => b.textContent)`);
+const press = (on, css) => on.evaluate('document.querySelector(arguments[0]).click()', css);
+
+// Typed into the form and saved: what the form then says beside each field.
+async function define(on, type) {
+  await press(on, '#boards-open');
+  await on.waitFor("return document.getElementById('boards-dialog').open");
+  for (const [field, text] of Object.entries(type)) {
+    await on.click(`#b-${field}`);
+    await on.evaluate('document.activeElement.select()');
+    await on.press(text);
+  }
+  await press(on, '#board-save');
+  return on.evaluate(`return Object.fromEntries([...document.querySelectorAll('.field-note')]
+    .filter((n) => n.textContent).map((n) => [n.id.slice(2, -5), n.textContent]))`);
+}
+
+before(async () => {
+  site = mkdtempSync(join(tmpdir(), 'parvelo-webkit-boards-'));
+  cpSync(process.env.PARVELO_SITE, site, { recursive: true });
+  cpSync(join(import.meta.dirname, '../../web/server/boards.example.json'), join(site, 'boards.json'));
+  ({ server, address } = await serveSite(site));
+  page = await launchWebKit();
+  await page.setSize(360, 640);
+  await page.waitFor('return innerWidth < 920');
+  await page.goto(address);
+  await page.waitFor(opened);
+});
+
+after(async () => {
+  await page?.close();
+  server?.kill();
+  rmSync(site, { recursive: true, force: true });
+});
+
+test("the company's list and a type of the seller's, its configuration and the customer's quote", limit, async () => {
+  await page.waitFor("return !document.getElementById('company-boards').hidden");
+  assert.deepEqual(await buttons(page, 'company-boards'), company);
+
+  assert.deepEqual(await define(page, { ...p25, width: '5' }), { width: '宽（毫米）须在 10 到 2000 之间' });
+  assert.deepEqual(await buttons(page, 'own-boards'), []);
+  assert.deepEqual(await define(page, p25), {});
+  assert.deepEqual(await buttons(page, 'own-boards'), ['P2.5']);
+  await press(page, '#boards-close');
+
+  for (const [name, text] of [['长', '4.8'], ['高', '2.4'], ['报价', '3000']]) {
+    await page.click(`#c-${name}`);
+    await page.evaluate('document.activeElement.select()');
+    await page.press(text);
+  }
+  await page.click('[data-board="P2.5"]');
+  assert.equal(await page.evaluate("return document.getElementById('c-总价').value"), '34560');
+  assert.deepEqual(await page.evaluate(`return [...document.querySelectorAll('#configuration dt')]
+    .map((t) => [t.textContent, t.nextElementSibling.textContent])`), configuration);
+
+  const link = await page.evaluate('return location.hash');
+  await page.goto(`${address}${link}`);
+  await page.waitFor(opened);
+  const received = await page.evaluate("return document.getElementById('received-document').innerText");
+  assert.match(received, /分辨率：1920 × 960（共 1843200 像素）/);
+  assert.doesNotMatch(received, /接收卡|成本/);
+
+  // Kept over a reload.
+  await page.goto(address);
+  await page.waitFor(opened);
+  assert.deepEqual(await buttons(page, 'own-boards'), ['P2.5']);
+});
+
+test('exported, imported on another browser; the company\'s list there offline', limit, async () => {
+  const files = mkdtempSync(join(tmpdir(), 'parvelo-boards-file-'));
+  const other = await launchWebKit();
+  try {
+    await page.evaluate(`window.__list = null;
+      const make = URL.createObjectURL;
+      URL.createObjectURL = (blob) => (blob.text().then((t) => (window.__list = t)), make(blob));`);
+    await press(page, '#boards-export');
+    await page.waitFor('return window.__list !== null');
+    writeFileSync(join(files, 'boards.json'), await page.evaluate('return window.__list'));
+
+    await other.setSize(360, 640);
+    await other.goto(address);
+    await other.waitFor(opened);
+    assert.deepEqual(await buttons(other, 'own-boards'), []);
+    await other.upload('#boards-import', join(files, 'boards.json'));
+    await other.waitFor("return document.querySelectorAll('#own-boards [data-board]').length > 0");
+    assert.deepEqual(await buttons(other, 'own-boards'), ['P2.5']);
+
+    await other.evaluate(`window.__kept = false; (async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+      window.__kept = true; })()`);
+    await other.waitFor('return window.__kept', 30000);
+    server.kill();
+    await new Promise((r) => server.once('exit', r));
+    await other.goto(address);
+    await other.waitFor(opened);
+    await other.waitFor("return !document.getElementById('company-boards').hidden");
+    assert.deepEqual(await buttons(other, 'company-boards'), company);
+  } finally {
+    await other.close();
+    rmSync(files, { recursive: true, force: true });
+  }
+});
