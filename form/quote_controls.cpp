@@ -25,7 +25,8 @@ std::vector<QuoteRef> order_of(QuotePlace dialog, int listed)
 
 bool presses(QuoteKind kind)
 {
-    return kind == QuoteKind::Button || kind == QuoteKind::Group || kind == QuoteKind::FilePick;
+    return kind == QuoteKind::Button || kind == QuoteKind::Group || kind == QuoteKind::FilePick
+           || kind == QuoteKind::Buttons;
 }
 
 bool typed(QuoteKind kind)

@@ -11,11 +11,12 @@
 
 namespace parvelo {
 
-// Where a control of the quote's stands: under the phone's figures, among the tools around
-// the window, on a received quote's page, in the quote's form, in 我的信息 (folded within
-// the form), among the quote's buttons, in a row of 报价记录 (once for each quote listed),
-// and among 报价记录's own buttons.
+// Where a control of the quote's stands: the board types' buttons after the presets, under
+// the phone's figures, among the tools around the window, on a received quote's page, in the
+// quote's form, in 我的信息 (folded within the form), among the quote's buttons, in a row of
+// 报价记录 (once for each quote listed), and among 报价记录's own buttons.
 enum class QuoteGroup {
+    Boards,
     Summary,
     Tools,
     Received,
@@ -27,8 +28,9 @@ enum class QuoteGroup {
 };
 // The dialogs, and what stands around the window outside them.
 enum class QuotePlace { Around, Quote, Records };
-// What a control is, which says what keys do on it.
-enum class QuoteKind { Button, Text, Phone, Number, Choice, Group, FilePick, TextBox };
+// What a control is, which says what keys do on it. Buttons: a row of buttons, one stop of
+// the order, the focus on one of them, which a key presses.
+enum class QuoteKind { Button, Text, Phone, Number, Choice, Group, FilePick, TextBox, Buttons };
 // What a front-end must be able to do for a control to be shown.
 enum class QuoteNeed { Nothing, KeepsData, Prints, SharesFiles, ReadsFiles };
 
@@ -45,7 +47,8 @@ struct QuoteControl
 };
 
 // Every control of the quote's, in the tab order of its place.
-inline constexpr std::array<QuoteControl, 26> quote_controls{{
+inline constexpr std::array<QuoteControl, 27> quote_controls{{
+    {"boards", QuoteGroup::Boards, QuoteKind::Buttons, "更多单元板"},
     {"summary-share", QuoteGroup::Summary, QuoteKind::Button, "分享报价"},
     {"share", QuoteGroup::Tools, QuoteKind::Button, "分享报价"},
     {"copy", QuoteGroup::Tools, QuoteKind::Button, "复制文字"},
@@ -134,6 +137,7 @@ inline constexpr std::array<std::string_view, 3> dialog_names{"", "quote", "reco
 constexpr QuotePlace place_of(QuoteGroup group)
 {
     switch (group) {
+    case QuoteGroup::Boards:
     case QuoteGroup::Summary:
     case QuoteGroup::Tools:
     case QuoteGroup::Received:
@@ -151,17 +155,18 @@ constexpr QuotePlace place_of(QuoteGroup group)
 
 constexpr bool is_tool(QuoteGroup group)
 {
-    return group == QuoteGroup::Summary || group == QuoteGroup::Tools;
+    return group == QuoteGroup::Boards || group == QuoteGroup::Summary
+           || group == QuoteGroup::Tools;
 }
 
 // The tools, which the tab order goes on to after the window's controls.
 inline constexpr auto quote_tools = [] {
-    std::array<std::string_view, 5> tools{};
+    std::array<std::string_view, 6> tools{};
     std::size_t n = 0;
     for (const QuoteControl &row : quote_controls)
         if (is_tool(row.group))
             tools.at(n++) = row.name;
-    return n == tools.size() ? tools : throw "the tools are five";
+    return n == tools.size() ? tools : throw "the tools are six";
 }();
 
 const QuoteControl *find_quote_control(std::string_view name);

@@ -131,7 +131,7 @@ const host = {
   // The quote's controls, named as its table names them; a row of 报价记录 as "name#item".
   quoteFocus() {
     const e = document.activeElement;
-    return e?.dataset?.quote ? `${e.dataset.quote}#${e.dataset.item}` : quoteNames.has(e?.id) ? e.id : '';
+    return e?.dataset?.quote ? `${e.dataset.quote}#${e.dataset.item}` : quoteRow(e);
   },
   // Shown: not hidden, not folded away in a closed group (whose own summary is shown), drawn.
   canFocusQuote(name, item) {
@@ -148,7 +148,7 @@ const host = {
   },
   focused() {
     const e = document.activeElement;
-    return e?.dataset?.control ?? (page.around.includes(e?.id) ? e.id : '');
+    return e?.dataset?.control ?? (page.around.includes(quoteRow(e)) ? quoteRow(e) : '');
   },
   // Whether the layout draws it, by the page's own structure, so that asking forces no
   // layout: the hand leaves out what the desktop alone shows. A tool around the window is
@@ -168,7 +168,8 @@ const host = {
   focus(name, selectText) {
     // None: out of the field, and a phone's keypad closes.
     if (!name) return document.activeElement?.blur();
-    const e = elements.get(name);
+    // A row of buttons takes it on its first one shown.
+    const e = groupStart(elements.get(name));
     e?.focus({ preventScroll: !byKeyboard });
     if (selectText) e?.select?.();
   },
@@ -177,8 +178,24 @@ const host = {
 const quoteNames = new Set(page.quote.map((row) => row.name));
 const quoteElement = (name, item) =>
   item < 0 ? $(name) : document.querySelector(`[data-quote="${CSS.escape(name)}"][data-item="${item}"]`);
-// The quote's control an element is, if any.
-const quoteRow = (e) => e?.dataset?.quote ?? (quoteNames.has(e?.id) ? e.id : '');
+// The quote's control an element is, if any: a button of a row of them is the row.
+const rowOfButtons = (e) => {
+  const group = e?.closest?.('[role=group][id]');
+  return quoteNames.has(group?.id) ? group : null;
+};
+const quoteRow = (e) => e?.dataset?.quote ?? (quoteNames.has(e?.id) ? e.id : rowOfButtons(e)?.id ?? '');
+const shownButtons = (group) => [...group.querySelectorAll('button')].filter((b) => b.getClientRects().length > 0);
+// Entered backwards (Shift+Tab), a row of buttons takes the focus on its last one.
+let backward = false;
+const groupStart = (e) => (e && rowOfButtons(e) === e ? shownButtons(e).at(backward ? -1 : 0) : e);
+// Tab goes along a row of buttons as the browser goes; out of it, by the core's order.
+function alongGroup(event, name) {
+  const group = name === 'Tab' && !event.ctrlKey && !event.altKey && rowOfButtons(event.target);
+  if (!group) return false;
+  const buttons = shownButtons(group);
+  const at = buttons.indexOf(event.target);
+  return at >= 0 && (event.shiftKey ? at > 0 : at < buttons.length - 1);
+}
 
 // What the browser does for the program: it opens pages and links (platform/browser.cpp).
 const browser = {
@@ -249,6 +266,7 @@ function keyDown(event) {
   if (event.isComposing || event.keyCode === 229) return; // the input method's own keys
   document.body.classList.add('keys');
   const name = keyName(event);
+  if (alongGroup(event, name)) return;
   // The window's keys, and the quote's (its tools and dialogs): the core's rules, which may
   // ask for the focused control to be pressed.
   // The types' dialog is the browser's own: its keys go round it as any dialog's do.
@@ -257,12 +275,14 @@ function keyDown(event) {
   const inWindow = event.target === document.body || !!event.target.closest?.('#window');
   if (!inWindow && !quote) return;
   byKeyboard = true;
+  backward = name === 'Tab' && event.shiftKey;
   try {
     const answer = call('parvelo_key', page.keys.indexOf(name), event.shiftKey, event.ctrlKey, event.altKey);
     if (answer) event.preventDefault();
     if (answer === pressIt) event.target.click();
   } finally {
     byKeyboard = false;
+    backward = false;
   }
 }
 

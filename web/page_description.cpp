@@ -98,7 +98,7 @@ std::string page_description()
         out += json_string(name) + ',';
     out.back() = ']';
     static constexpr std::string_view groups[]
-        = {"summary", "tools", "received", "form", "mine", "actions", "row", "records"};
+        = {"boards", "summary", "tools", "received", "form", "mine", "actions", "row", "records"};
     static_assert(std::size(groups) == static_cast<std::size_t>(QuoteGroup::RecordsActions) + 1);
     out += ",\"quote\":[";
     for (const QuoteControl &row : quote_controls)

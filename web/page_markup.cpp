@@ -212,6 +212,8 @@ std::string quote_element(const QuoteControl &row, std::string_view enter)
         return "<label class=\"button\"" + mark + '>' + html_text(row.text) + "<input"
                + attribute("id", row.name) + " type=\"file\" accept=\".txt,text/plain\""
                + attribute("aria-label", row.text) + "></label>";
+    case QuoteKind::Buttons:
+        break; // the board types' buttons, drawn by board_buttons
     case QuoteKind::TextBox:
         // The text to copy where no clipboard takes it, shown then.
         return "<textarea" + attribute("id", row.name) + mark + " readonly hidden rows=\"8\""
@@ -266,7 +268,9 @@ std::string quote_tools_markup()
 // whose buttons the script adds as the types are read; and the way to add one.
 std::string board_buttons()
 {
-    return "<div id=\"boards\"><div id=\"company-boards\" class=\"types\" hidden"
+    return "<div id=\"boards\" role=\"group\""
+           + attribute("aria-label", find_quote_control("boards")->text)
+           + "><div id=\"company-boards\" class=\"types\" hidden"
            + attribute("aria-label", quote_says("companyBoards")) + "><h3>"
            + html_text(quote_says("companyBoards"))
            + "</h3><div class=\"list\"></div></div><div id=\"own-boards\" class=\"types\""

@@ -276,3 +276,40 @@ test('a kept list that cannot be read is kept aside and said', limit, async () =
   }
 });
 
+test('desktop page: the types are one stop of Tab, gone along as the browser goes; Enter presses one',
+  limit, async () => {
+    const { address } = await serve(false);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(address, desktop, context);
+      await define(page, p25);
+      await define(page, { ...p25, name: 'P4', width: '256', across: '64', down: '32' });
+      await press(page, '#boards-close');
+      await typeScreen(page);
+      const described = await page.$eval('#description', (e) => JSON.parse(e.textContent));
+      const last = described.tabs.filter((name) => name !== '按钮10').at(-1);
+      await page.focus(`#c-${last}`);
+      const focused = () => page.evaluate(() => document.activeElement.dataset.board ?? document.activeElement.id);
+      const keys = async (key, shift) => {
+        if (shift) await page.keyboard.down('Shift');
+        await page.keyboard.press(key);
+        if (shift) await page.keyboard.up('Shift');
+        return focused();
+      };
+      const seen = [];
+      for (let i = 0; i < 4; ++i) seen.push(await keys('Tab'));
+      for (let i = 0; i < 3; ++i) seen.push(await keys('Tab', true));
+      assert.deepEqual(seen, ['P2.5', 'P4', 'boards-open', 'share', 'boards-open', 'P4', 'P2.5']);
+      await page.evaluate(() => {
+        window.presses = 0;
+        document.querySelector('[data-board="P4"]').addEventListener('click', () => ++window.presses);
+      });
+      await keys('Tab');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => window.presses), 1);
+      assert.equal(await page.$eval('#c-板单价', (e) => e.value), '811.37');
+      assert.equal(await page.$eval('#c-单元板', (e) => e.value), '270');
+    } finally {
+      await context.close();
+    }
+  });

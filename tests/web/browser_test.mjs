@@ -292,7 +292,9 @@ describe('desktop screen', () => {
       const order = described.tabs.filter((name) => !hidden.includes(name)).concat(tools);
       order.push(order[0]);
       await page.focus('#c-按钮1');
-      const focused = () => page.evaluate(() => document.activeElement.dataset.control ?? document.activeElement.id);
+      // A button of the board types' row is that row.
+      const focused = () => page.evaluate(() => (document.activeElement.closest('#boards') ? 'boards'
+        : document.activeElement.dataset.control ?? document.activeElement.id));
       const seen = [];
       for (let i = 1; i < order.length; ++i) {
         await page.keyboard.press('Tab');

@@ -19,8 +19,9 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"q((min-width: 920px) and (pointer: none)",)q"
              R"q("handScreen":"(max-width: 919.98px), (pointer: coarse)",)q"
              R"("tabs":["按钮1","按钮2",)",
-             R"(,"around":["summary-share","share","copy","records","forget"],)"
-             R"("quote":[{"name":"summary-share","group":"summary","text":"分享报价"},)",
+             R"(,"around":["boards","summary-share","share","copy","records","forget"],)"
+             R"("quote":[{"name":"boards","group":"boards","text":"更多单元板"},)"
+             R"({"name":"summary-share","group":"summary","text":"分享报价"},)",
              R"({"name":"q-company","group":"mine","text":"公司"},)",
              R"({"name":"record-open","group":"row","text":"打开"},)",
              R"("dialogs":["","quote","records-dialog"],"keys":["Escape","Enter","Tab",)"

@@ -17,7 +17,9 @@ const limit = { timeout: 60000 };
 let server, address, page;
 
 const field = (name) => page.evaluate('return document.getElementById(arguments[0]).value', `c-${name}`);
-const focused = () => page.evaluate('const e = document.activeElement; return e.dataset.control ?? e.id');
+// A button of the board types' row is that row.
+const focused = () => page.evaluate(
+  "const e = document.activeElement; return e.closest('#boards') ? 'boards' : e.dataset.control ?? e.id");
 // Every message the page's script logs, kept where the suite can read it.
 const keepMessages = `
   window.__messages = [];
