@@ -79,7 +79,7 @@ inline constexpr std::array<QuoteControl, 27> quote_controls{{
 }};
 
 // What the quote's tools say, by name: a front-end shows each as it is.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 40> quote_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> quote_texts{{
     {"copied", "已复制，可粘贴到聊天中"},
     {"keep", "长按图片可保存或转发"},
     {"first", "先点一种单元板和边框，再分享报价"},
@@ -120,6 +120,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 40> q
     {"boardsReplaceHow", "点“确定”用文件里的替换，点“取消”保留本机的"},
     {"noOwnBoards", "还没有自己的单元板：填好下面各项，点“保存”"},
     {"companyNotRead", "公司单元板列表无法读取："},
+    {"optional", "选填"},
 }};
 
 // One of them by name; a name the table lacks does not build.

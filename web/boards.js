@@ -178,6 +178,15 @@ export function boardTools(page, core, press) {
       $('boards-dialog').showModal();
     });
     $('board-save').addEventListener('click', keep);
+    // Enter goes on to the next box, as a phone's keypad says; in the last, it saves.
+    $('board-form').addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing) return;
+      event.preventDefault();
+      const boxes = page.boardFields.map(box);
+      const next = boxes[boxes.indexOf(event.target) + 1];
+      if (next) next.focus();
+      else keep();
+    });
     $('board-new').addEventListener('click', () => fill('', {}));
     $('boards-export').addEventListener('click', () => download(companyFile, core.text('parvelo_boards_file')));
     $('boards-import').addEventListener('change', importFile);

@@ -295,16 +295,23 @@ std::string boards_dialog()
 {
     std::string form;
     for (const BoardField &field : board_fields) {
+        const bool last = &field == &board_fields.back();
         const std::string id = "b-" + std::string(field.name);
         std::string more
             = field.value == BoardValue::Text
                   ? attribute("maxlength", integer_to_text(static_cast<int>(field.most)))
                   : std::string(" inputmode=\"decimal\"");
+        // What a box left empty means: nothing known, or the count the presets take.
         if (field.required)
             more += " required";
+        else
+            more += attribute("placeholder", field.name == "per-supply"
+                                                 ? integer_to_text(BoardType{}.boards_per_supply)
+                                                 : std::string(quote_says("optional")));
         form += "<label" + attribute("data-board-field", field.name) + "><span>"
                 + html_text(field.label) + "</span><input" + attribute("id", id)
                 + attribute("name", field.name) + " type=\"text\" autocomplete=\"off\""
+                + attribute("enterkeyhint", last ? "done" : "next")
                 + attribute("aria-describedby", id + "-note") + more + "><span"
                 + attribute("id", id + "-note") + " class=\"field-note\"></span></label>";
     }

@@ -126,7 +126,9 @@ export function writePackage(out, site, templates, page, inputs, worker) {
       'hashed-rules': `/${font}\n  Cache-Control: public, max-age=31536000, immutable\n`,
     }, template, false));
   }
-  // The company's list of boards as it may be served beside the page: an example to copy.
+  // The company's list of boards is the company's: none in the package, so that a new
+  // version unpacked over the site leaves it as it was; an example to copy instead.
+  rmSync(join(out, 'boards.json'), { force: true });
   cpSync(join(templates, 'boards.example.json'), join(out, 'boards.example.json'));
   return font;
 }

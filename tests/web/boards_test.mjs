@@ -313,3 +313,24 @@ test('desktop page: the types are one stop of Tab, gone along as the browser goe
       await context.close();
     }
   });
+
+test('in the form, Enter goes on to the next box, and saves in the last', limit, async () => {
+  const { address } = await serve(false);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(address, phone, context);
+    await press(page, '#boards-open');
+    await page.waitForSelector('#boards-dialog[open]');
+    await page.type('#b-name', 'X');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'b-width');
+    assert.deepEqual(await typeButtons(page, 'own-boards'), []);
+    for (const [field, text] of [['width', '320'], ['height', '160'], ['allowance', '80']])
+      await page.$eval(`#b-${field}`, (e, t) => (e.value = t), text);
+    await page.focus('#b-price');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await typeButtons(page, 'own-boards'), ['X']);
+  } finally {
+    await context.close();
+  }
+});

@@ -34,7 +34,7 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"("boardFields":["name","width","height","allowance","across","down","pitch",)"
              R"("power","weight","per-supply","per-card","card-pixels","price"],)"
              R"("texts":{"copied":"已复制，可粘贴到聊天中",)",
-             R"("companyNotRead":"公司单元板列表无法读取："}})",
+             R"("companyNotRead":"公司单元板列表无法读取：","optional":"选填"}})",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(page.find(part), std::string::npos);
@@ -199,16 +199,25 @@ TEST(PageMarkup, EveryControlOnceInTheHandsOrderPlacedInTheClientArea)
              R"(<canvas width="440" height="77"></canvas>)",
          })
         at(part);
-    // The window's last field is done; so is the quote's last box, in its dialog.
+    // The window's last field is done; so is the quote's last box, in its dialog, and the
+    // board form's last.
     const std::size_t tools = at(R"(<div id="tools">)");
+    const std::size_t board_form = at(R"(<dialog id="boards-dialog")");
     EXPECT_EQ(count(page.body.substr(0, tools), R"(enterkeyhint="done")"), 1);
-    EXPECT_EQ(count(page.body.substr(tools), R"(enterkeyhint="done")"), 1);
+    EXPECT_EQ(count(page.body.substr(tools, board_form - tools), R"(enterkeyhint="done")"), 1);
+    EXPECT_EQ(count(page.body.substr(board_form), R"(enterkeyhint="done")"), 1);
+    EXPECT_LT(at(R"(<input id="b-name" name="name")"), at(R"(<input id="b-price" name="price")"));
+    at(R"(placeholder="8">)"); // boards a supply feeds, unless set
     EXPECT_LT(tools, at(R"(<input id="q-days" maxlength="3" type="text" inputmode="numeric" )"
                         R"(placeholder="15" enterkeyhint="done" autocomplete="off">)"));
     // What the page may not be able to do is hidden until the browser says it can.
     at(R"(<button id="quote-send" type="button" data-quote-row="quote-send" hidden>发送</button>)");
-    // The figures come after the last preset and before the results' heading.
-    EXPECT_LT(at(R"(id="c-按钮9")"), at(R"(id="summary")"));
+    // The board types' buttons come after the last preset, then the figures, then the
+    // configuration, all before the results' heading.
+    EXPECT_LT(at(R"(id="c-按钮9")"), at(R"(<div id="boards")"));
+    EXPECT_LT(at(R"(<div id="boards")"), at(R"(id="summary")"));
+    EXPECT_LT(at(R"(id="summary")"), at(R"(<section id="configuration")"));
+    EXPECT_LT(at(R"(<section id="configuration")"), at(R"(id="c-分组框1")"));
     EXPECT_LT(at(R"(id="summary")"), at(R"(id="c-分组框1")"));
     // Results' edit boxes are the desktop's; the hand reads their outputs.
     EXPECT_LT(at(R"(id="desk")"), at(R"(id="c-总价")"));
