@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace parvelo {
 
@@ -183,6 +184,25 @@ BoardTexts board_texts(const BoardType &type)
             {"per-card", known(type.boards_per_card)},
             {"card-pixels", known(type.card_pixels)},
             {"price", type.price}};
+}
+
+std::array<int, 3> preset_millimetres(const BoardPreset &preset)
+{
+    return {static_cast<int>(std::lround(preset.board_width * 1000)),
+            static_cast<int>(std::lround(preset.board_height * 1000)),
+            static_cast<int>(std::lround(preset.frame_allowance * 1000))};
+}
+
+bool gives_facts_of(const BoardType &type, const BoardPreset &preset)
+{
+    const auto [width, height, allowance] = preset_millimetres(preset);
+    return type.name == preset.board_type && type.width_mm == width && type.height_mm == height;
+}
+
+bool gives_preset_facts(const BoardType &type)
+{
+    return std::any_of(board_preset_table.begin(), board_preset_table.end(),
+                       [&](const BoardPreset &preset) { return gives_facts_of(type, preset); });
 }
 
 BoardPreset preset_of(const BoardType &type)

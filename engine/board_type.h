@@ -90,6 +90,14 @@ BoardTypeRead read_board_type(const BoardTexts &texts);
 // read again, they make the same type.
 BoardTexts board_texts(const BoardType &type);
 
+// The facts a seller keeps of a preset's board are a type of the board's name and size
+// ("P10", 320 x 160 mm): the fifteen presets' configuration and quotes take them from it.
+bool gives_facts_of(const BoardType &type, const BoardPreset &preset);
+// Whether it gives the facts of any of the fifteen: such a type is no button of its own.
+bool gives_preset_facts(const BoardType &type);
+// A preset's board in whole millimetres, as a type holds sizes: {width, height, allowance}.
+std::array<int, 3> preset_millimetres(const BoardPreset &preset);
+
 // The preset a type's press runs the estimate with: its sizes and allowance as the nearest
 // doubles of the millimetres / 1000, its name as the caption. It holds a view of the type's
 // name: the type must outlive it.

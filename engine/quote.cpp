@@ -33,6 +33,12 @@ constexpr TypePart type_parts[] = {
     {"per-card", Audience::Seller}, {"card-pixels", Audience::Seller},
 };
 
+// What a preset fixes of its board: a link beside a preset carries none of them.
+bool sized_by_preset(std::string_view field)
+{
+    return field == "name" || field == "width" || field == "height" || field == "allowance";
+}
+
 std::string type_link_name(std::string_view field)
 {
     return field == "name" ? "type" : "type-" + std::string(field);
@@ -115,10 +121,12 @@ std::string_view HeldEstimate::text(std::string_view key) const
     return {};
 }
 
-HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields)
+HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields, const BoardType *facts)
 {
     HeldEstimate held;
     held.preset = &preset;
+    if (facts && gives_facts_of(*facts, preset))
+        held.board = *facts;
     for (std::size_t i = 0; i < field_table.size(); ++i)
         held.texts[i] = fields.read(field_table[i].key);
     return held;
@@ -142,7 +150,8 @@ std::vector<ConfigurationLine> held_configuration(const HeldEstimate &held)
 {
     if (!held.preset && !held.board)
         return {};
-    // A preset's board is known by its size alone: nothing else is invented for it.
+    // A preset's board is known by its size alone, and by what the seller keeps of it:
+    // nothing else is invented for it.
     return screen_configuration(held.board ? *held.board : BoardType{}, HeldFields(held));
 }
 
@@ -162,11 +171,13 @@ std::string preset_link_name(const BoardPreset &preset)
 
 std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header, Audience audience)
 {
-    std::string link;
+    std::string link = held.preset ? "preset=" + preset_link_name(*held.preset) : "";
     if (held.board) {
         const BoardTexts facts = board_texts(*held.board);
         for (const TypePart &part : type_parts) {
-            if (audience == Audience::Customer && part.audience != audience)
+            // Beside a preset, what its board's name and sizes say is the preset's.
+            if ((audience == Audience::Customer && part.audience != audience)
+                || (held.preset && sized_by_preset(part.field)))
                 continue;
             const auto fact = std::find_if(facts.begin(), facts.end(),
                                            [&](const auto &f) { return f.first == part.field; });
@@ -175,8 +186,8 @@ std::string write_quote_link(const HeldEstimate &held, const QuoteHeader &header
             link.append(link.empty() ? "" : "&").append(type_link_name(part.field)).append("=");
             link += part.field == "name" ? link_text(fact->second) : fact->second;
         }
-    } else {
-        link = "preset=" + (held.preset ? preset_link_name(*held.preset) : "");
+    } else if (!held.preset) {
+        link = "preset=";
     }
     for (std::size_t i = 0; i < field_table.size(); ++i) {
         const FieldInfo &info = field_table[i];
@@ -252,8 +263,18 @@ QuoteLink read_quote_link(std::string_view link, Audience audience)
         if (!named_before && plain_number(value))
             quote.inputs.emplace_back(info->key, std::string(value));
     }
-    // A type is read as if typed in; one with a fact it would refuse is none.
-    if (!quote.preset && !type.empty())
+    // A type is read as if typed in; one with a fact it would refuse is none. Beside a
+    // preset, its board's facts, named and sized as the preset says.
+    if (quote.preset)
+        std::erase_if(type, [](const auto &fact) { return sized_by_preset(fact.first); });
+    if (quote.preset && !type.empty()) {
+        const auto [width, height, allowance] = preset_millimetres(*quote.preset);
+        type.emplace_back("name", std::string(quote.preset->board_type));
+        type.emplace_back("width", std::to_string(width));
+        type.emplace_back("height", std::to_string(height));
+        type.emplace_back("allowance", std::to_string(allowance));
+    }
+    if (!type.empty())
         quote.board = read_board_type(type).type;
     return quote;
 }
@@ -265,12 +286,12 @@ std::optional<HeldEstimate> received_estimate(const QuoteLink &link)
     ScratchFields fields;
     for (const auto &[key, text] : link.inputs)
         fields.write(key, text);
-    if (link.board) {
+    if (!link.preset) {
         compute_estimate(preset_of(*link.board), fields);
         return hold_estimate(*link.board, fields);
     }
     compute_estimate(*link.preset, fields);
-    return hold_estimate(*link.preset, fields);
+    return hold_estimate(*link.preset, fields, link.board ? &*link.board : nullptr);
 }
 
 std::vector<QuoteLine> quote_document(const HeldEstimate &held, const QuoteHeader &header)

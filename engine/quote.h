@@ -23,15 +23,19 @@ namespace parvelo {
 struct HeldEstimate
 {
     const BoardPreset *preset = nullptr;
-    std::optional<BoardType> board; // when `preset` is none: a type of the seller's
+    // A type of the seller's, when `preset` is none; beside a preset, the facts the seller
+    // keeps of its board (its pixels, power, weight), which its sizes never override.
+    std::optional<BoardType> board;
     std::array<std::string, field_table.size()> texts;
 
     // A field's text as held; empty for a key the table does not know.
     std::string_view text(std::string_view key) const;
 };
 
-// The fields as they stand right after `preset`'s estimate, or `board`'s.
-HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields);
+// The fields as they stand right after `preset`'s estimate (with the facts kept of its
+// board, if any), or `board`'s.
+HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields,
+                           const BoardType *facts = nullptr);
 HeldEstimate hold_estimate(const BoardType &board, const Fields &fields);
 
 // What the held estimate was made with, as a quote names it: a preset's caption, a type's name.
@@ -49,11 +53,12 @@ bool inputs_unchanged(const HeldEstimate &held, const Fields &fields);
 // screen asked for and its price) and the quote's header, so that the same link shows the
 // same quote anywhere. "preset=P10-4090&length=5&height=2&price=3000&customer=…&date=…".
 // A seller's board type goes as its facts, each "type-" and the field's name: "type=P2.5
-// (encoded)&type-width=320&type-height=160&type-allowance=0&…", never its price.
+// (encoded)&type-width=320&type-height=160&type-allowance=0&…", never its price; beside a
+// preset, the facts kept of its board alone ("preset=P10-4090&type-across=32&…").
 struct QuoteLink
 {
-    const BoardPreset *preset = nullptr;                          // none in the link
-    std::optional<BoardType> board;                               // a type's, when no preset
+    const BoardPreset *preset = nullptr; // none in the link
+    std::optional<BoardType> board;      // a type's, or the preset's board's facts
     std::vector<std::pair<std::string_view, std::string>> inputs; // field key, its text
     QuoteHeader header;
 };

@@ -94,6 +94,15 @@ const BoardType *BoardLibrary::find(std::string_view name) const
     return nullptr;
 }
 
+const BoardType *BoardLibrary::facts_for(const BoardPreset &preset) const
+{
+    for (const auto *list : {&own_types, &company_types})
+        for (const BoardType &type : *list)
+            if (gives_facts_of(type, preset))
+                return &type;
+    return nullptr;
+}
+
 bool BoardLibrary::press(std::string_view name, Fields &fields) const
 {
     const BoardType *type = find(name);

@@ -54,6 +54,9 @@ public:
     bool press(std::string_view name, Fields &fields) const;
     // The type a press of `name` runs: the seller's own before the company's.
     const BoardType *find(std::string_view name) const;
+    // The facts kept of a preset's board (a type of its name and size), the seller's own
+    // before the company's; none when neither keeps them.
+    const BoardType *facts_for(const BoardPreset &preset) const;
 
 private:
     std::vector<BoardType> company_types;

@@ -79,7 +79,7 @@ inline constexpr std::array<QuoteControl, 27> quote_controls{{
 }};
 
 // What the quote's tools say, by name: a front-end shows each as it is.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> quote_texts{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 43> quote_texts{{
     {"copied", "已复制，可粘贴到聊天中"},
     {"keep", "长按图片可保存或转发"},
     {"first", "先点一种单元板和边框，再分享报价"},
@@ -121,6 +121,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 41> q
     {"noOwnBoards", "还没有自己的单元板：填好下面各项，点“保存”"},
     {"companyNotRead", "公司单元板列表无法读取："},
     {"optional", "选填"},
+    {"presetFacts", "（用于预设按钮）"},
+    {"presetFactsHow",
+     "名称和尺寸与预设单元板相同时（如 P10，320×160），填的像素、功率、重量用于它的预设按钮"},
 }};
 
 // One of them by name; a name the table lacks does not build.

@@ -10,13 +10,13 @@
 
 namespace parvelo {
 
-bool QuoteDesk::click(WindowHost &window, std::string_view control)
+bool QuoteDesk::click(WindowHost &window, std::string_view control, const BoardLibrary *library)
 {
     raise_event(window, control, Event::Clicked);
     const BoardPreset *preset = find_preset(control);
     if (!preset)
         return false;
-    held = hold_estimate(*preset, window);
+    held = hold_estimate(*preset, window, library ? library->facts_for(*preset) : nullptr);
     return true;
 }
 
@@ -96,8 +96,12 @@ bool QuoteDesk::open_record(WindowHost &window, std::string_view record)
     for (const FieldInfo &field : field_table)
         if (field.kind == FieldKind::Input)
             window.write(field.key, read->estimate.text(field.key));
-    if (read->estimate.preset)
-        return click(window, read->estimate.preset->button);
+    // The facts of the preset's board as the record carries them, whatever is kept now.
+    if (read->estimate.preset) {
+        click(window, read->estimate.preset->button);
+        held->board = read->estimate.board;
+        return true;
+    }
     // A type of the seller's, as the record carries it, whether or not it is still kept.
     compute_estimate(preset_of(*read->estimate.board), window);
     held = hold_estimate(*read->estimate.board, window);

@@ -21,8 +21,8 @@ public:
     enum class State { None, Current, Stale };
 
     // A click, run through the window's event table. True when it was a preset's: its
-    // estimate is now the one held.
-    bool click(WindowHost &window, std::string_view control);
+    // estimate is now the one held, with the facts `library` keeps of its board.
+    bool click(WindowHost &window, std::string_view control, const BoardLibrary *library = nullptr);
     // A press on a board type's button (the library's, by name): its price typed in where it
     // has one, its estimate, and that is now the one held. False when there is no such type.
     bool press_board(WindowHost &window, const BoardLibrary &library, std::string_view name);

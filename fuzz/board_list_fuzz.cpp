@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 {
     const std::string_view file = text_of(data, size);
     const parvelo::BoardListRead read = parvelo::read_board_list(file);
-    check(read.error.empty() || read.types.empty(), "none taken when refused", file);
+    check(read.error.empty() || (read.types.empty() && read.prices.empty()),
+          "none taken when refused", file);
     if (!read.error.empty())
         return 0;
     const std::string again = parvelo::write_board_list(read.types);

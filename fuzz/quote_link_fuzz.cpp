@@ -1,6 +1,6 @@
 // The quote link reader over any address fragment: only the inputs a customer may see, each
-// once, each a plain number; what it read, written again, reads back as the same numbers and
-// the same header;
+// once, each a plain number; what it read, written again, reads back as the same numbers, the
+// same type or board facts and the same header;
 // and the capital numerals of any text are refused or written in their own characters.
 #include "capital.h"
 #include "check.h"
@@ -32,10 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
               "a plain number", link);
         fields.texts[std::string(key)] = value;
     }
-    const BoardPreset &preset = quote.preset ? *quote.preset : board_preset_table[0];
-    const QuoteLink again
-        = read_quote_link(write_quote_link(hold_estimate(preset, fields), quote.header));
-    check(again.preset == &preset, "the preset again", link);
+    // Held as a press would: a preset (with its board's facts), or a type of the seller's.
+    const BoardType *board = quote.board ? &*quote.board : nullptr;
+    const HeldEstimate held = quote.preset ? hold_estimate(*quote.preset, fields, board)
+                              : board      ? hold_estimate(*board, fields)
+                                           : hold_estimate(board_preset_table[0], fields);
+    const QuoteLink again = read_quote_link(write_quote_link(held, quote.header));
+    check(again.preset == held.preset, "the preset again", link);
+    check(again.board.has_value() == held.board.has_value()
+              && (!held.board || board_texts(*again.board) == board_texts(*held.board)),
+          "the type, or the preset's board facts, again", link);
     // Every text of the header read, written again, reads back the same: nothing was taken
     // that a link cannot carry.
     const QuoteHeader &a = quote.header, &b = again.header;

@@ -73,12 +73,14 @@ export function boardTools(page, core, press) {
     const companyList = $('company-boards');
     companyList.hidden = company.length === 0;
     companyList.querySelector('.list').replaceChildren(...company.map(typeButton));
-    $('own-boards').querySelector('.list').replaceChildren(...own.map((type) => typeButton(type.name)));
+    // The facts of a preset's board are the preset's, no button of their own.
+    $('own-boards').querySelector('.list').replaceChildren(
+      ...own.filter((type) => !type.preset).map((type) => typeButton(type.name)));
     $('boards-empty').hidden = own.length > 0;
     $('boards-list').replaceChildren(...own.map((type) => {
       const item = document.createElement('li');
       const name = document.createElement('span');
-      name.textContent = type.name;
+      name.textContent = type.preset ? `${type.name}${texts.presetFacts}` : type.name;
       const edit = document.createElement('button');
       edit.type = 'button';
       edit.textContent = texts.boardEdit;

@@ -51,13 +51,16 @@ std::string configuration_json(std::span<const ConfigurationLine> lines)
 std::string boards_json(const BoardLibrary &library)
 {
     std::string out = "{\"company\":[";
+    // A type that gives a preset's facts is no button of its own.
     for (const BoardType &type : library.company())
-        out += json_string(type.name) + ',';
+        if (!gives_preset_facts(type))
+            out += json_string(type.name) + ',';
     if (out.back() == ',')
         out.pop_back();
     out += "],\"own\":[";
     for (const BoardType &type : library.own()) {
-        out += "{\"name\":" + json_string(type.name) + ",\"texts\":{";
+        out += "{\"name\":" + json_string(type.name)
+               + ",\"preset\":" + (gives_preset_facts(type) ? "true" : "false") + ",\"texts\":{";
         for (const auto &[field, text] : board_texts(type))
             out += json_string(field) + ':' + json_string(text) + ',';
         out.back() = '}';

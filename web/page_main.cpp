@@ -95,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE void parvelo_show()
 // figures it made are brought into sight.
 EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 {
-    if (!window || !desk.click(*window, control))
+    if (!window || !desk.click(*window, control, &library))
         return 0;
     const AfterEstimate after = after_estimate(now());
     return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);

@@ -322,6 +322,7 @@ std::string boards_dialog()
     return "<dialog id=\"boards-dialog\"" + attribute("aria-label", quote_says("ownBoards"))
            + "><h2>" + html_text(quote_says("ownBoards")) + "</h2><ul id=\"boards-list\"></ul><p"
            + " id=\"boards-empty\">" + html_text(quote_says("noOwnBoards"))
+           + "</p><p class=\"hint\">" + html_text(quote_says("presetFactsHow"))
            + "</p><div id=\"board-form\" class=\"form\">" + form
            + "</div><p id=\"boards-note\" class=\"note\" role=\"status\"></p><div "
              "class=\"actions\">"

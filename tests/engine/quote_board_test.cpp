@@ -1,5 +1,6 @@
 #include "estimate.h"
 #include "null_fields.h"
+#include "presets.h"
 #include "quote.h"
 #include "quote_record.h"
 
@@ -123,6 +124,63 @@ TEST(TypeQuote, ATypeItCannotTakeIsNone)
             EXPECT_EQ(held_caption(*received), c.caption);
         }
     }
+}
+
+// The facts a seller keeps of a preset's board go with the preset's quotes: its link carries
+// them, never the board's name or sizes, which are the preset's; the customer reads the
+// resolution, power and weight. Facts of another size are not that board's.
+TEST(TypeQuote, APresetsBoardFacts)
+{
+    const BoardType p10 = *read_board_type({{"name", "P10"},
+                                            {"width", "320"},
+                                            {"height", "160"},
+                                            {"allowance", "0"},
+                                            {"across", "32"},
+                                            {"down", "16"},
+                                            {"power", "20"},
+                                            {"weight", "0.35"},
+                                            {"per-card", "16"}})
+                               .type;
+    const BoardPreset &p10_4090 = *find_preset("按钮1");
+    null::NullFields fields;
+    fields.texts = {{"长", "5"}, {"高", "2"}, {"板单价", "811.37"}, {"报价", "3000"}};
+    compute_estimate(p10_4090, fields);
+    const HeldEstimate held = hold_estimate(p10_4090, fields, &p10);
+    ASSERT_TRUE(held.board);
+    EXPECT_EQ(held_caption(held), "P10 4090边框");
+    const std::string link = write_quote_link(held, dated());
+    EXPECT_EQ(link, "preset=P10-4090&type-across=32&type-down=16&type-power=20&type-weight=0.35"
+                    "&length=5&height=2&price=3000&date=2026-12-14");
+    const std::optional<HeldEstimate> received = received_estimate(read_quote_link(link));
+    ASSERT_TRUE(received);
+    const std::string sent = quote_text(quote_document(held, dated()));
+    EXPECT_EQ(quote_text(quote_document(*received, dated())), sent);
+    for (const char *line : {"单元板及边框：P10 4090边框\n", "单元板：180 张（15 × 12）\n",
+                             "分辨率：480 × 192（共 92160 像素）\n",
+                             "功率：最大 3.6 千瓦，平均 1.2 千瓦\n", "重量：约 63 千克\n"})
+        EXPECT_NE(sent.find(line), std::string::npos) << line << sent;
+    // The seller's record keeps the rest of the facts, and opens with them.
+    const std::optional<RecordSummary> record
+        = read_quote_record(write_quote_record(held, dated()));
+    ASSERT_TRUE(record && record->estimate.board);
+    EXPECT_EQ(record->estimate.board->boards_per_card, 16);
+
+    // A link's own sizes beside a preset are not the board's: the preset's are.
+    const auto sized
+        = read_quote_link("preset=P10-4090&type-width=500&type-across=32&type-down=16");
+    ASSERT_TRUE(sized.board);
+    EXPECT_EQ(sized.board->width_mm, 320);
+    EXPECT_EQ(sized.board->name, "P10");
+
+    // Sizes alone beside a preset say nothing of its board.
+    EXPECT_FALSE(read_quote_link("preset=P10-4090&type-height=160&type=P10").board);
+
+    BoardType p16_sized = p10;
+    p16_sized.width_mm = 256;
+    EXPECT_FALSE(hold_estimate(p10_4090, fields, &p16_sized).board);
+    EXPECT_FALSE(hold_estimate(*find_preset("按钮14"), fields, &p10).board);
+    EXPECT_EQ(write_quote_link(hold_estimate(p10_4090, fields), dated()).substr(0, 23),
+              "preset=P10-4090&length=");
 }
 
 } // namespace

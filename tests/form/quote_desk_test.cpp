@@ -245,6 +245,23 @@ TEST(QuoteDesk, ABoardTypesPressIsTheQuoteHeldWithItsConfiguration)
     const auto preset_lines = desk.seller_view(window).configuration;
     ASSERT_EQ(preset_lines.size(), 1u);
     EXPECT_EQ(preset_lines[0].label + preset_lines[0].value, "电源25 个（含备用 2 个）");
+
+    // The facts kept of a preset's board (a type of its name and size) go with the preset.
+    window.texts = {{"长", "5"}, {"高", "2"}};
+    ASSERT_TRUE(library
+                    .keep({{"name", "P10"},
+                           {"width", "320"},
+                           {"height", "160"},
+                           {"allowance", "0"},
+                           {"across", "32"},
+                           {"down", "16"}})
+                    .type);
+    ASSERT_TRUE(desk.click(window, "按钮2", &library));
+    const auto with_facts = desk.seller_view(window).configuration;
+    ASSERT_FALSE(with_facts.empty());
+    EXPECT_EQ(with_facts[0].label + with_facts[0].value, "分辨率480 × 192（共 92160 像素）");
+    ASSERT_TRUE(desk.click(window, "按钮14", &library)); // P16: none kept
+    EXPECT_EQ(desk.seller_view(window).configuration.size(), 1u);
 }
 
 } // namespace

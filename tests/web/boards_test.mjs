@@ -334,3 +334,25 @@ test('in the form, Enter goes on to the next box, and saves in the last', limit,
     await context.close();
   }
 });
+
+test("a preset's board facts: kept as a type of its name and size, no button, in the preset's quote",
+  limit, async () => {
+    const { address } = await serve(false);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(address, phone, context);
+      assert.deepEqual(await define(page, { name: 'P10', width: '320', height: '160', allowance: '0',
+        across: '32', down: '16', power: '20', weight: '0.35' }), {});
+      assert.deepEqual(await typeButtons(page, 'own-boards'), []);
+      assert.equal(await page.$eval('#boards-list li span', (e) => e.textContent), 'P10（用于预设按钮）');
+      await press(page, '#boards-close');
+      await page.$eval('#c-长', (e) => (e.value = '5'));
+      await page.$eval('#c-高', (e) => (e.value = '2'));
+      await press(page, '#c-按钮1');
+      assert.deepEqual((await shownConfiguration(page)).slice(0, 1), [['分辨率', '480 × 192（共 92160 像素）']]);
+      const link = await page.evaluate(() => location.hash);
+      assert.match(link, /^#preset=P10-4090&type-across=32&type-down=16&type-power=20&type-weight=0\.35&/);
+    } finally {
+      await context.close();
+    }
+  });

@@ -34,7 +34,7 @@ TEST(PageDescription, SaysWhatThePagesScriptReads)
              R"("boardFields":["name","width","height","allowance","across","down","pitch",)"
              R"("power","weight","per-supply","per-card","card-pixels","price"],)"
              R"("texts":{"copied":"已复制，可粘贴到聊天中",)",
-             R"("companyNotRead":"公司单元板列表无法读取：","optional":"选填"}})",
+             R"("optional":"选填","presetFacts":"（用于预设按钮）",)",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(page.find(part), std::string::npos);
@@ -87,10 +87,21 @@ TEST(BoardsJson, TheTypesAndWhatIsRefused)
         library.keep({{"name", "b"}, {"width", "320"}, {"height", "160"}, {"allowance", "80"}})
             .type);
     EXPECT_EQ(boards_json(library),
-              R"({"company":["公司 \"a\""],"own":[{"name":"b","texts":{"name":"b","width":"320",)"
+              R"({"company":["公司 \"a\""],"own":[{"name":"b","preset":false,)"
+              R"("texts":{"name":"b","width":"320",)"
               R"("height":"160","allowance":"80","across":"","down":"","pitch":"","power":"",)"
               R"("weight":"","per-supply":"8","per-card":"","card-pixels":"","price":""}}]})");
     EXPECT_EQ(boards_json({}), R"({"company":[],"own":[]})");
+    // The facts of a preset's board are marked, and are no company button.
+    BoardLibrary facts;
+    ASSERT_EQ(facts.take_company_list(R"({"format":"parvelo-boards","version":1,"boards":[)"
+                                      R"({"name":"P16","width":256,"height":128,"allowance":0}]})"),
+              "");
+    ASSERT_TRUE(
+        facts.keep({{"name", "P10"}, {"width", "320"}, {"height", "160"}, {"allowance", "0"}})
+            .type);
+    const std::string marked = boards_json(facts);
+    EXPECT_EQ(marked.substr(0, 49), R"({"company":[],"own":[{"name":"P10","preset":true,)");
     EXPECT_EQ(board_kept_json(read_board_type({{"name", "c"}, {"width", "x"}})),
               R"({"kept":false,"errors":[{"field":"width","message":"宽（毫米）须为整数"},)"
               R"({"field":"height","message":"请填写高（毫米）"},)"
