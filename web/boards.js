@@ -2,6 +2,8 @@
 // seller's own kept on the device, each a button; the form that defines one, the file that
 // moves them. What a type may hold, which field is wrong and why, how lists merge and what
 // a press computes, the core decides; this draws, stores and reads files.
+import { download } from './records.js';
+
 const ownStore = 'parvelo-boards';
 const damagedStore = 'parvelo-boards-unreadable'; // a kept list the core could not read
 const companyFile = 'boards.json';
@@ -141,16 +143,6 @@ export function boardTools(page, core, press) {
     if (!refused) say(`${texts.boardDeleted}${name}`);
   }
 
-  function download(name, text) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
-  }
-
   // A file picked: a damaged or foreign one changes nothing and says why; a type of a name
   // kept is replaced only when the seller says so.
   async function importFile(event) {
@@ -190,7 +182,8 @@ export function boardTools(page, core, press) {
       else keep();
     });
     $('board-new').addEventListener('click', () => fill('', {}));
-    $('boards-export').addEventListener('click', () => download(companyFile, core.text('parvelo_boards_file')));
+    $('boards-export').addEventListener('click', () =>
+      download(companyFile, core.text('parvelo_boards_file'), 'application/json'));
     $('boards-import').addEventListener('change', importFile);
     $('boards-close').addEventListener('click', () => $('boards-dialog').close());
   }

@@ -4,6 +4,17 @@
 const quotesStore = 'parvelo-quotes';
 const largestFile = 4 * 1024 * 1024; // more than a thousand quotes of the longest
 
+// A file saved from the page, as the browser downloads one.
+export function download(name, text, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
 // `core.text(entry, ...args)` calls the core for a text; `showDialog(id, opener)` shows a
 // dialog; `opened(quote, asNew)` makes a kept quote the one held, the same or as a new one.
 export function quoteRecords(page, core, showDialog, opened) {
@@ -79,17 +90,6 @@ export function quoteRecords(page, core, showDialog, opened) {
     save(say);
     list();
     say(`${texts.deleted}${number}`);
-  }
-
-  // A file saved from the page, as the browser downloads one.
-  function download(name, text, type) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type }));
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
   }
 
   async function importFile(event) {

@@ -1,3 +1,4 @@
+#include "board_examples.h"
 #include "board_list.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,7 @@ namespace {
 
 std::vector<BoardType> two_boards()
 {
-    const BoardTypeRead p25 = read_board_type({{"name", "P2.5 室内"},
-                                               {"width", "320"},
-                                               {"height", "160"},
-                                               {"allowance", "0"},
-                                               {"across", "128"},
-                                               {"down", "64"},
-                                               {"power", "36"},
-                                               {"weight", "0.5"},
-                                               {"per-card", "8"},
-                                               {"price", "58.5"}});
+    const BoardTypeRead p25 = read_board_type(cases::p25_texts("P2.5 室内", "58.5"));
     const BoardTypeRead cabinet = read_board_type({{"name", "箱体 \"500\""},
                                                    {"width", "500"},
                                                    {"height", "500"},

@@ -1,3 +1,4 @@
+#include "board_examples.h"
 #include "estimate.h"
 #include "null_fields.h"
 #include "presets.h"
@@ -15,18 +16,9 @@ namespace {
 // The P2.5 board a seller defines, at a price no other figure shows by chance.
 BoardType p25()
 {
-    return *read_board_type({{"name", "P2.5 室内"},
-                             {"width", "320"},
-                             {"height", "160"},
-                             {"allowance", "0"},
-                             {"across", "128"},
-                             {"down", "64"},
-                             {"pitch", "2.5"},
-                             {"power", "36"},
-                             {"weight", "0.5"},
-                             {"per-card", "8"},
-                             {"price", "811.37"}})
-                .type;
+    BoardTexts texts = cases::p25_texts("P2.5 室内", "811.37");
+    texts.emplace_back("pitch", "2.5");
+    return *read_board_type(texts).type;
 }
 
 // A 4.8 x 2.4 m screen of it, as a press holds it.

@@ -1,3 +1,4 @@
+#include "board_examples.h"
 #include "null_window.h"
 #include "quote_desk.h"
 #include "quote_record.h"
@@ -195,19 +196,7 @@ TEST(ReceivedQuote, ComputedOnTheLinkAloneAndDatedAsItSays)
 TEST(QuoteDesk, ABoardTypesPressIsTheQuoteHeldWithItsConfiguration)
 {
     BoardLibrary library;
-    ASSERT_TRUE(library
-                    .keep({{"name", "P2.5"},
-                           {"width", "320"},
-                           {"height", "160"},
-                           {"allowance", "0"},
-                           {"across", "128"},
-                           {"down", "64"},
-                           {"power", "36"},
-                           {"weight", "0.5"},
-                           {"per-supply", "8"},
-                           {"per-card", "8"},
-                           {"price", "60"}})
-                    .type);
+    ASSERT_TRUE(library.keep(cases::p25_texts("P2.5", "60")).type);
     null::NullWindow window;
     window.texts = {{"长", "4.8"}, {"高", "2.4"}, {"报价", "3000"}};
     QuoteDesk desk;

@@ -9,27 +9,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { companyList, companyTypes, configuration, p25, screen, untilControlled } from '../support/board_example.mjs';
 import { launchChromium, launchFirefox, serveSite, webModules } from '../support/chromium.mjs';
 
 const puppeteer = webModules(process.env.PARVELO_NODE_MODULES)('puppeteer-core');
 const engine = process.env.PARVELO_ENGINE ?? 'chromium';
 const limit = { timeout: 60000 };
-const company = join(import.meta.dirname, '../../web/server/boards.example.json');
-
-// The P2.5 board of the trade's example, on a 4.8 x 2.4 m screen, and what it comes to.
-const p25 = { name: 'P2.5', width: '320', height: '160', allowance: '0', across: '128', down: '64',
-  power: '36', weight: '0.5', 'per-supply': '8', 'per-card': '8', price: '811.37' };
-const screen = { 长: '4.8', 高: '2.4', 报价: '3000' };
-const configuration = [
-  ['分辨率', '1920 × 960（共 1843200 像素）'],
-  ['接收卡', '30 张（含备用 1 张）'],
-  ['发送端口', '3 个千兆网口'],
-  ['电源', '31 个（含备用 2 个）'],
-  ['功率', '最大 8.1 千瓦，平均 2.7 千瓦'],
-  ['电流', '单相 220 伏 36.9 安；三相 380 伏每相 13.7 安'],
-  ['重量', '约 112.5 千克'],
-  ['最近观看距离', '约 2.5 米'],
-];
 const phone = { width: 360, height: 640, isMobile: true, hasTouch: true };
 const desktop = { width: 1280, height: 800 };
 
@@ -42,7 +27,7 @@ const problems = [];
 async function serve(withCompany) {
   const site = mkdtempSync(join(tmpdir(), 'parvelo-boards-site-'));
   cpSync(process.env.PARVELO_SITE, site, { recursive: true });
-  if (withCompany) cpSync(company, join(site, 'boards.json'));
+  if (withCompany) cpSync(companyList, join(site, 'boards.json'));
   const served = await serveSite(site);
   servers.push({ ...served, site });
   return served;
@@ -233,7 +218,7 @@ test("the company's list: read-only before the seller's own, its prices where no
     try {
       const page = await openPage(address, phone, context);
       await page.waitForFunction(() => !document.getElementById('company-boards').hidden);
-      assert.deepEqual(await typeButtons(page, 'company-boards'), ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91']);
+      assert.deepEqual(await typeButtons(page, 'company-boards'), companyTypes);
       assert.equal(await page.$eval('#c-控制卡', (e) => e.value), '800');
       // Not the seller's to edit or delete.
       assert.deepEqual(await page.$$eval('#boards-list li', (items) => items.length), 0);
@@ -242,18 +227,14 @@ test("the company's list: read-only before the seller's own, its prices where no
       assert.equal(await page.$eval('#c-板单价', (e) => e.value), '120');
 
       // Kept by the service worker with the page: there with the server gone.
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-      });
+      await page.evaluate(`(async () => { ${untilControlled} })()`);
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => !document.getElementById('company-boards').hidden);
       server.kill();
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => document.body.classList.contains('open'));
       await page.waitForFunction(() => !document.getElementById('company-boards').hidden);
-      assert.deepEqual(await typeButtons(page, 'company-boards'), ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91']);
+      assert.deepEqual(await typeButtons(page, 'company-boards'), companyTypes);
     } finally {
       await context.close();
     }

@@ -12,6 +12,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchChromium, launchFirefox, webModules } from '../support/chromium.mjs';
 import { launchWebKit, minibrowser } from '../support/webdriver.mjs';
+import { companyTypes, untilControlled } from '../support/board_example.mjs';
 
 const puppeteer = webModules(process.env.PARVELO_NODE_MODULES)('puppeteer-core');
 const cases = JSON.parse(readFileSync(process.env.PARVELO_CASES, 'utf8'));
@@ -20,14 +21,10 @@ const log = process.env.PARVELO_ACCESS_LOG;
 const limit = { timeout: 90000 };
 const example = cases.workedExamples[0];
 // The company's list the server has beside the page (the package's example), as buttons.
-const companyTypes = ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91'];
 const companyShown = `return !document.getElementById('company-boards').hidden
   && [...document.querySelectorAll('#company-boards [data-board]')].map((b) => b.textContent).join('|')
     === ${JSON.stringify(companyTypes.join('|'))}`;
-const controlled = `
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller)
-    await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));`;
+const controlled = untilControlled;
 
 // A file's path as the server logs it, for each file the service worker keeps.
 const keptFiles = async () => {

@@ -10,21 +10,10 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveSite } from '../support/chromium.mjs';
 import { launchWebKit } from '../support/webdriver.mjs';
+import { companyList, companyTypes, configuration, p25, screen, untilControlled } from '../support/board_example.mjs';
 
 const limit = { timeout: 90000 };
-const company = ['P2.5 室内', 'P4 户外', '箱体 500×500 P3.91'];
-const p25 = { name: 'P2.5', width: '320', height: '160', allowance: '0', across: '128', down: '64',
-  power: '36', weight: '0.5', 'per-supply': '8', 'per-card': '8', price: '60' };
-const configuration = [
-  ['分辨率', '1920 × 960（共 1843200 像素）'],
-  ['接收卡', '30 张（含备用 1 张）'],
-  ['发送端口', '3 个千兆网口'],
-  ['电源', '31 个（含备用 2 个）'],
-  ['功率', '最大 8.1 千瓦，平均 2.7 千瓦'],
-  ['电流', '单相 220 伏 36.9 安；三相 380 伏每相 13.7 安'],
-  ['重量', '约 112.5 千克'],
-  ['最近观看距离', '约 2.5 米'],
-];
+
 let site, server, address, page;
 
 const opened = "return document.body.classList.contains('open')";
@@ -49,7 +38,7 @@ async function define(on, type) {
 before(async () => {
   site = mkdtempSync(join(tmpdir(), 'parvelo-webkit-boards-'));
   cpSync(process.env.PARVELO_SITE, site, { recursive: true });
-  cpSync(join(import.meta.dirname, '../../web/server/boards.example.json'), join(site, 'boards.json'));
+  cpSync(companyList, join(site, 'boards.json'));
   ({ server, address } = await serveSite(site));
   page = await launchWebKit();
   await page.setSize(360, 640);
@@ -66,7 +55,7 @@ after(async () => {
 
 test("the company's list and a type of the seller's, its configuration and the customer's quote", limit, async () => {
   await page.waitFor("return !document.getElementById('company-boards').hidden");
-  assert.deepEqual(await buttons(page, 'company-boards'), company);
+  assert.deepEqual(await buttons(page, 'company-boards'), companyTypes);
 
   assert.deepEqual(await define(page, { ...p25, width: '5' }), { width: '宽（毫米）须在 10 到 2000 之间' });
   assert.deepEqual(await buttons(page, 'own-boards'), []);
@@ -74,7 +63,7 @@ test("the company's list and a type of the seller's, its configuration and the c
   assert.deepEqual(await buttons(page, 'own-boards'), ['P2.5']);
   await press(page, '#boards-close');
 
-  for (const [name, text] of [['长', '4.8'], ['高', '2.4'], ['报价', '3000']]) {
+  for (const [name, text] of Object.entries(screen)) {
     await page.click(`#c-${name}`);
     await page.evaluate('document.activeElement.select()');
     await page.press(text);
@@ -89,7 +78,7 @@ test("the company's list and a type of the seller's, its configuration and the c
   await page.waitFor(opened);
   const received = await page.evaluate("return document.getElementById('received-document').innerText");
   assert.match(received, /分辨率：1920 × 960（共 1843200 像素）/);
-  assert.doesNotMatch(received, /接收卡|成本/);
+  assert.doesNotMatch(received, /接收卡|成本|811/);
 
   // Kept over a reload.
   await page.goto(address);
@@ -116,18 +105,14 @@ test('exported, imported on another browser; the company\'s list there offline',
     await other.waitFor("return document.querySelectorAll('#own-boards [data-board]').length > 0");
     assert.deepEqual(await buttons(other, 'own-boards'), ['P2.5']);
 
-    await other.evaluate(`window.__kept = false; (async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-      window.__kept = true; })()`);
+    await other.evaluate(`window.__kept = false; (async () => { ${untilControlled} window.__kept = true; })()`);
     await other.waitFor('return window.__kept', 30000);
     server.kill();
     await new Promise((r) => server.once('exit', r));
     await other.goto(address);
     await other.waitFor(opened);
     await other.waitFor("return !document.getElementById('company-boards').hidden");
-    assert.deepEqual(await buttons(other, 'company-boards'), company);
+    assert.deepEqual(await buttons(other, 'company-boards'), companyTypes);
   } finally {
     await other.close();
     rmSync(files, { recursive: true, force: true });

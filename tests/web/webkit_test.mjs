@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveSite } from '../support/chromium.mjs';
 import { launchWebKit } from '../support/webdriver.mjs';
+import { untilControlled } from '../support/board_example.mjs';
 import { captionsWiderThanTheirFont } from '../support/captions.mjs';
 import { captionsBrokenInWords, inSight, resultsCut } from '../support/hand_checks.mjs';
 import { recordOutputs, sellerSecrets } from '../support/seller_secrets.mjs';
@@ -304,11 +305,7 @@ test('a kept quote: exported as a backup, imported on another browser, the same 
 });
 
 test('loaded once, it loads again and computes with the server gone', limit, async () => {
-  await page.evaluate(`window.__kept = false; (async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller)
-      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-    window.__kept = true; })()`);
+  await page.evaluate(`window.__kept = false; (async () => { ${untilControlled} window.__kept = true; })()`);
   await page.waitFor('return window.__kept', 30000);
   server.kill();
   await new Promise((r) => server.once('exit', r));
