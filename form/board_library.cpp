@@ -85,13 +85,14 @@ std::string BoardLibrary::take_import(const Import &import, bool replace)
     return {};
 }
 
-const BoardType *BoardLibrary::find(std::string_view name) const
+const BoardType *BoardLibrary::find(std::string_view name, Whose whose) const
 {
-    for (const auto *list : {&own_types, &company_types})
-        if (const auto type = std::find_if(list->begin(), list->end(), named(name));
-            type != list->end())
-            return &*type;
-    return nullptr;
+    const auto in = [&](const std::vector<BoardType> &list) -> const BoardType * {
+        const auto type = std::find_if(list.begin(), list.end(), named(name));
+        return type == list.end() ? nullptr : &*type;
+    };
+    const BoardType *own = whose == Whose::Own ? in(own_types) : nullptr;
+    return own ? own : in(company_types);
 }
 
 const BoardType *BoardLibrary::facts_for(const BoardPreset &preset) const
@@ -103,9 +104,9 @@ const BoardType *BoardLibrary::facts_for(const BoardPreset &preset) const
     return nullptr;
 }
 
-bool BoardLibrary::press(std::string_view name, Fields &fields) const
+bool BoardLibrary::press(std::string_view name, Fields &fields, Whose whose) const
 {
-    const BoardType *type = find(name);
+    const BoardType *type = find(name, whose);
     if (!type)
         return false;
     if (!type->price.empty())

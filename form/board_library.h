@@ -48,12 +48,15 @@ public:
     Import read_import(std::string_view file) const;
     std::string take_import(const Import &import, bool replace);
 
-    // A press on a type's button (its name; the seller's own before the company's of the
-    // same name): its price fills 单元板单价 where it has one, then its estimate. False
-    // when there is no such type.
-    bool press(std::string_view name, Fields &fields) const;
-    // The type a press of `name` runs: the seller's own before the company's.
-    const BoardType *find(std::string_view name) const;
+    // Whose type a button is: a seller's own button runs the seller's type, before the
+    // company's of the same name; a company's button the company's.
+    enum class Whose { Own, Company };
+
+    // A press on a type's button (its name): its price fills 单元板单价 where it has one,
+    // then its estimate. False when there is no such type.
+    bool press(std::string_view name, Fields &fields, Whose whose = Whose::Own) const;
+    // The type a press of `name` runs.
+    const BoardType *find(std::string_view name, Whose whose = Whose::Own) const;
     // The facts kept of a preset's board (a type of its name and size), the seller's own
     // before the company's; none when neither keeps them.
     const BoardType *facts_for(const BoardPreset &preset) const;

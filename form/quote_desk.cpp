@@ -20,10 +20,11 @@ bool QuoteDesk::click(WindowHost &window, std::string_view control, const BoardL
     return true;
 }
 
-bool QuoteDesk::press_board(WindowHost &window, const BoardLibrary &library, std::string_view name)
+bool QuoteDesk::press_board(WindowHost &window, const BoardLibrary &library, std::string_view name,
+                            BoardLibrary::Whose whose)
 {
-    const BoardType *type = library.find(name);
-    if (!type || !library.press(name, window))
+    const BoardType *type = library.find(name, whose);
+    if (!type || !library.press(name, window, whose))
         return false;
     held = hold_estimate(*type, window);
     return true;

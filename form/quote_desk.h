@@ -25,7 +25,8 @@ public:
     bool click(WindowHost &window, std::string_view control, const BoardLibrary *library = nullptr);
     // A press on a board type's button (the library's, by name): its price typed in where it
     // has one, its estimate, and that is now the one held. False when there is no such type.
-    bool press_board(WindowHost &window, const BoardLibrary &library, std::string_view name);
+    bool press_board(WindowHost &window, const BoardLibrary &library, std::string_view name,
+                     BoardLibrary::Whose whose = BoardLibrary::Whose::Own);
 
     State state(const Fields &fields) const;
     // The held estimate while it is current; nothing otherwise.

@@ -165,7 +165,7 @@ export function boardTools(page, core, press) {
   function build() {
     $('boards').addEventListener('click', (event) => {
       const type = event.target.closest('button[data-board]');
-      if (type) press(type.dataset.board);
+      if (type) press(type.dataset.board, !!type.closest('#company-boards'));
     });
     $('boards-open').addEventListener('click', (event) => {
       say('');

@@ -219,7 +219,8 @@ const browser = {
 };
 
 const tools = quoteTools(page, { text: callText, call }, { read: host.read, write: host.write });
-const boards = boardTools(page, { text: callText, call }, (name) => press(name, 'parvelo_board_press'));
+const boards = boardTools(page, { text: callText, call },
+  (name, company) => press(name, 'parvelo_board_press', company ? 1 : 0));
 
 // What follows the window's client area in each layout: on a phone, the types' buttons right
 // after the presets and the configuration under the figures; on a desktop, both under the
@@ -318,14 +319,14 @@ function click(event) {
 }
 
 // A button pressed before the program has opened its window is pressed once it has: on a
-// slow phone a tap is never lost. `entry`: a preset's or a board type's.
+// slow phone a tap is never lost. `entry`: a preset's or a board type's (and whose).
 let pending = null;
-function press(name, entry = 'parvelo_click') {
+function press(name, entry = 'parvelo_click', ...more) {
   if (!shown) {
-    pending = [name, entry];
+    pending = [name, entry, ...more];
     return;
   }
-  const applied = call(entry, name);
+  const applied = call(entry, name, ...more);
   if (!applied) return;
   tools.clicked((applied & keepsPrices) !== 0);
   // Brought into sight with the next frame, which lays the page out anyway: scrolling now

@@ -101,10 +101,12 @@ EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
     return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
 }
 
-// A press on a board type's button (`name`): as parvelo_click answers.
-EMSCRIPTEN_KEEPALIVE int parvelo_board_press(const char *name)
+// A press on a board type's button (`name`; `company`, one of the company's): as
+// parvelo_click answers.
+EMSCRIPTEN_KEEPALIVE int parvelo_board_press(const char *name, int company)
 {
-    if (!window || !desk.press_board(*window, library, name))
+    const auto whose = company ? BoardLibrary::Whose::Company : BoardLibrary::Whose::Own;
+    if (!window || !desk.press_board(*window, library, name, whose))
         return 0;
     const AfterEstimate after = after_estimate(now());
     return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);

@@ -136,7 +136,13 @@ TEST(BoardLibrary, TheCompanysPricesAndTypesGiveWayToTheSellers)
     EXPECT_EQ(library.find("a")->price, "50");
     ASSERT_TRUE(library.keep(p10("a", "61")).type);
     EXPECT_EQ(library.find("a")->price, "61");
+    // A company's button runs the company's type, whatever the seller keeps of its name.
+    EXPECT_EQ(library.find("a", BoardLibrary::Whose::Company)->price, "50");
+    null::NullFields pressed;
+    ASSERT_TRUE(library.press("a", pressed, BoardLibrary::Whose::Company));
+    EXPECT_EQ(pressed.read("板单价"), "50");
     EXPECT_EQ(library.find("b"), nullptr);
+    EXPECT_EQ(library.find("b", BoardLibrary::Whose::Company), nullptr);
 
     // A file that is none leaves the company's list and prices as they were.
     EXPECT_NE(library.take_company_list("{}"), "");

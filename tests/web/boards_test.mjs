@@ -225,6 +225,14 @@ test("the company's list: read-only before the seller's own, its prices where no
       await typeScreen(page);
       await press(page, '[data-board="P4 户外"]');
       assert.equal(await page.$eval('#c-板单价', (e) => e.value), '120');
+      // A type of the seller's of the same name is the seller's button; the company's stays
+      // the company's.
+      await define(page, { ...p25, name: 'P4 户外', price: '99' });
+      await press(page, '#boards-close');
+      await press(page, '#own-boards [data-board="P4 户外"]');
+      assert.equal(await page.$eval('#c-板单价', (e) => e.value), '99');
+      await press(page, '#company-boards [data-board="P4 户外"]');
+      assert.equal(await page.$eval('#c-板单价', (e) => e.value), '120');
 
       // Kept by the service worker with the page: there with the server gone.
       await page.evaluate(`(async () => { ${untilControlled} })()`);
