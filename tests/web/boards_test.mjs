@@ -98,6 +98,12 @@ for (const [layout, viewport] of [['phone, 360 px', phone], ['desktop page', des
 
       assert.deepEqual(await define(page, p25), {});
       assert.deepEqual(await typeButtons(page, 'own-boards'), ['P2.5']);
+      // Another refused loses nothing kept.
+      const kept = await page.evaluate(() => localStorage.getItem('parvelo-boards'));
+      assert.deepEqual(await define(page, { ...p25, name: 'P3', power: '2001' }),
+        { power: '最大功率（瓦/张）须在 0.001 到 2000 之间' });
+      assert.deepEqual(await typeButtons(page, 'own-boards'), ['P2.5']);
+      assert.equal(await page.evaluate(() => localStorage.getItem('parvelo-boards')), kept);
       await press(page, '#boards-close');
       await typeScreen(page);
       await press(page, '[data-board="P2.5"]');

@@ -41,10 +41,6 @@ before(async () => {
   cpSync(companyList, join(site, 'boards.json'));
   ({ server, address } = await serveSite(site));
   page = await launchWebKit();
-  await page.setSize(360, 640);
-  await page.waitFor('return innerWidth < 920');
-  await page.goto(address);
-  await page.waitFor(opened);
 });
 
 after(async () => {
@@ -53,38 +49,47 @@ after(async () => {
   rmSync(site, { recursive: true, force: true });
 });
 
-test("the company's list and a type of the seller's, its configuration and the customer's quote", limit, async () => {
-  await page.waitFor("return !document.getElementById('company-boards').hidden");
-  assert.deepEqual(await buttons(page, 'company-boards'), companyTypes);
+// On the phone, then on the desktop page, each its own type.
+for (const [width, height, name] of [[360, 640, 'P2.5'], [1280, 800, 'P2.5 桌面']]) {
+  test(`${width}x${height}: the company's list and a type of the seller's, its configuration and the customer's quote`,
+    limit, async () => {
+    await page.setSize(width, height);
+    await page.goto(address);
+    await page.waitFor(opened);
+    assert.equal(await page.evaluate("return document.body.classList.contains('desktop')"), width > 920);
+    await page.waitFor("return !document.getElementById('company-boards').hidden");
+    assert.deepEqual(await buttons(page, 'company-boards'), companyTypes);
 
-  assert.deepEqual(await define(page, { ...p25, width: '5' }), { width: '宽（毫米）须在 10 到 2000 之间' });
-  assert.deepEqual(await buttons(page, 'own-boards'), []);
-  assert.deepEqual(await define(page, p25), {});
-  assert.deepEqual(await buttons(page, 'own-boards'), ['P2.5']);
-  await press(page, '#boards-close');
+    const before = await buttons(page, 'own-boards');
+    assert.deepEqual(await define(page, { ...p25, name, width: '5' }), { width: '宽（毫米）须在 10 到 2000 之间' });
+    assert.deepEqual(await buttons(page, 'own-boards'), before);
+    assert.deepEqual(await define(page, { ...p25, name }), {});
+    assert.deepEqual(await buttons(page, 'own-boards'), [...before, name]);
+    await press(page, '#boards-close');
 
-  for (const [name, text] of Object.entries(screen)) {
-    await page.click(`#c-${name}`);
-    await page.evaluate('document.activeElement.select()');
-    await page.press(text);
-  }
-  await page.click('[data-board="P2.5"]');
-  assert.equal(await page.evaluate("return document.getElementById('c-总价').value"), '34560');
-  assert.deepEqual(await page.evaluate(`return [...document.querySelectorAll('#configuration dt')]
-    .map((t) => [t.textContent, t.nextElementSibling.textContent])`), configuration);
+    for (const [field, text] of Object.entries(screen)) {
+      await page.click(`#c-${field}`);
+      await page.evaluate('document.activeElement.select()');
+      await page.press(text);
+    }
+    await page.click(`[data-board="${name}"]`);
+    assert.equal(await page.evaluate("return document.getElementById('c-总价').value"), '34560');
+    assert.deepEqual(await page.evaluate(`return [...document.querySelectorAll('#configuration dt')]
+      .map((t) => [t.textContent, t.nextElementSibling.textContent])`), configuration);
 
-  const link = await page.evaluate('return location.hash');
-  await page.goto(`${address}${link}`);
-  await page.waitFor(opened);
-  const received = await page.evaluate("return document.getElementById('received-document').innerText");
-  assert.match(received, /分辨率：1920 × 960（共 1843200 像素）/);
-  assert.doesNotMatch(received, /接收卡|成本|811/);
+    const link = await page.evaluate('return location.hash');
+    await page.goto(`${address}${link}`);
+    await page.waitFor(opened);
+    const received = await page.evaluate("return document.getElementById('received-document').innerText");
+    assert.match(received, /分辨率：1920 × 960（共 1843200 像素）/);
+    assert.doesNotMatch(received, /接收卡|成本|811/);
 
-  // Kept over a reload.
-  await page.goto(address);
-  await page.waitFor(opened);
-  assert.deepEqual(await buttons(page, 'own-boards'), ['P2.5']);
-});
+    // Kept over a reload.
+    await page.goto(address);
+    await page.waitFor(opened);
+    assert.deepEqual(await buttons(page, 'own-boards'), [...before, name]);
+  });
+}
 
 test('exported, imported on another browser; the company\'s list there offline', limit, async () => {
   const files = mkdtempSync(join(tmpdir(), 'parvelo-boards-file-'));
@@ -103,7 +108,7 @@ test('exported, imported on another browser; the company\'s list there offline',
     assert.deepEqual(await buttons(other, 'own-boards'), []);
     await other.upload('#boards-import', join(files, 'boards.json'));
     await other.waitFor("return document.querySelectorAll('#own-boards [data-board]').length > 0");
-    assert.deepEqual(await buttons(other, 'own-boards'), ['P2.5']);
+    assert.deepEqual(await buttons(other, 'own-boards'), ['P2.5', 'P2.5 桌面']);
 
     await other.evaluate(`window.__kept = false; (async () => { ${untilControlled} window.__kept = true; })()`);
     await other.waitFor('return window.__kept', 30000);
