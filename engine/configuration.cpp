@@ -37,10 +37,10 @@ std::string kilograms(std::int64_t grams)
     return scaled_text(round_half_up(grams, 100), 1);
 }
 
-std::string amperes_up(long double amperes)
+std::string amperes_up(double amperes)
 {
     // A hair below a whole tenth is that tenth: 36.8 computed as 36.800000001 stays 36.8.
-    return scaled_text(static_cast<std::int64_t>(std::ceil(amperes * 10 - 1e-6L)), 1);
+    return scaled_text(static_cast<std::int64_t>(std::ceil(amperes * 10 - 1e-6)), 1);
 }
 
 std::vector<ConfigurationLine> screen_configuration(const BoardType &type, const Fields &results,
@@ -86,9 +86,11 @@ std::vector<ConfigurationLine> screen_configuration(const BoardType &type, const
             "最大 " + kilowatts(most) + " 千瓦，平均 "
                 + kilowatts(round_half_up(most * rules.average_power_thirds, 3)) + " 千瓦",
             true);
-        const long double watts = most / 1000.0L;
-        const long double phase
-            = watts / (std::sqrt(3.0L) * 380 * (rules.power_factor_thousandths / 1000.0L));
+        // Doubles hold these to far better than the tenth shown (and are what a browser's
+        // WebAssembly computes natively).
+        const double watts = static_cast<double>(most) / 1000.0;
+        const double phase
+            = watts / (std::sqrt(3.0) * 380 * (rules.power_factor_thousandths / 1000.0));
         add("电流", "单相 220 伏 " + amperes_up(watts / 220) + " 安；三相 380 伏每相 "
                         + amperes_up(phase) + " 安");
     }

@@ -43,6 +43,6 @@ std::vector<ConfigurationLine> screen_configuration(const BoardType &type, const
 std::int64_t count_up(std::int64_t things, std::int64_t per_one);
 std::string kilowatts(std::int64_t milliwatts);
 std::string kilograms(std::int64_t grams);
-std::string amperes_up(long double amperes);
+std::string amperes_up(double amperes);
 
 } // namespace parvelo

@@ -191,8 +191,7 @@ export function boardTools(page, core, press) {
   function opened() {
     load();
     draw();
-    company();
   }
 
-  return { build, opened };
+  return { build, opened, company };
 }

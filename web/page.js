@@ -394,6 +394,9 @@ async function start() {
   requestAnimationFrame(watchBar);
   document.addEventListener('visibilitychange', tellBar);
   if (pending) press(...pending);
+  // The company's list once the window works: nothing asked for competes with the first
+  // estimate.
+  boards.company();
   keepForOffline();
 }
 

@@ -47,16 +47,16 @@ TEST(Rounding, EachAsStatedOnce)
     // Tenths of an ampere, up; a tenth computed a hair above itself stays that tenth.
     struct Amps
     {
-        long double value;
+        double value;
         const char *up;
     };
-    for (const Amps &c : std::vector<Amps>{{36.818L, "36.9"},
-                                           {36.8L, "36.8"},
-                                           {8096.0L / 220, "36.8"},
-                                           {36.80001L, "36.9"},
+    for (const Amps &c : std::vector<Amps>{{36.818, "36.9"},
+                                           {36.8, "36.8"},
+                                           {8096.0 / 220, "36.8"},
+                                           {36.80001, "36.9"},
                                            {0, "0"},
-                                           {13.674L, "13.7"}}) {
-        SCOPED_TRACE(static_cast<double>(c.value));
+                                           {13.674, "13.7"}}) {
+        SCOPED_TRACE(c.value);
         EXPECT_EQ(amperes_up(c.value), c.up);
     }
 }
