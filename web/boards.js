@@ -15,11 +15,12 @@ export function boardTools(page, core, press) {
   const texts = page.texts;
   const $ = (id) => document.getElementById(id);
   let refused = false; // storage said no once: said once, and the page goes on
-  let editing = ''; // the name of the type in the form, when it is a kept one
+  let keepNothing = false; // a list that could not be read nor set aside stays as it is
 
   const say = (text) => ($('boards-note').textContent = text);
 
   function save() {
+    if (keepNothing) return;
     try {
       localStorage.setItem(ownStore, core.text('parvelo_boards_file'));
     } catch {
@@ -29,7 +30,8 @@ export function boardTools(page, core, press) {
   }
 
   // The seller's own as the device kept them. One the core cannot read is set aside as it
-  // was, never written over, and said once.
+  // was, under a name of its own, never written over, and said; where it cannot be set
+  // aside, nothing is kept this visit, so that it stays.
   function load() {
     let kept = null;
     try {
@@ -37,11 +39,15 @@ export function boardTools(page, core, press) {
     } catch {}
     if (!kept) return;
     if (!core.text('parvelo_boards_own', kept)) return;
-    try {
-      if (!localStorage.getItem(damagedStore)) localStorage.setItem(damagedStore, kept);
-      localStorage.removeItem(ownStore);
-    } catch {}
     $('note').textContent = texts.boardsDamaged;
+    try {
+      let aside = damagedStore;
+      for (let n = 2; localStorage.getItem(aside) !== null; ++n) aside = `${damagedStore}-${n}`;
+      localStorage.setItem(aside, kept);
+      localStorage.removeItem(ownStore);
+    } catch {
+      keepNothing = true;
+    }
   }
 
   // The company's list, from the page's own origin: none served is no list; one that is no
@@ -87,7 +93,7 @@ export function boardTools(page, core, press) {
       edit.type = 'button';
       edit.textContent = texts.boardEdit;
       edit.setAttribute('aria-label', `${texts.boardEdit} ${type.name}`);
-      edit.addEventListener('click', () => fill(type.name, type.texts));
+      edit.addEventListener('click', () => fill(type.texts));
       const remove = document.createElement('button');
       remove.type = 'button';
       remove.textContent = texts.boardDelete;
@@ -107,8 +113,7 @@ export function boardTools(page, core, press) {
       box(field).removeAttribute('aria-invalid');
     }
   }
-  function fill(name, values) {
-    editing = name;
+  function fill(values) {
     clearNotes();
     for (const field of page.boardFields) box(field).value = values[field] ?? '';
     say('');
@@ -129,17 +134,15 @@ export function boardTools(page, core, press) {
       return;
     }
     // Saved under another name, the type edited stays as it was.
-    editing = typed.name.trim();
     save();
     draw();
-    if (!refused) say(`${texts.boardSaved}${editing}`);
+    if (!refused) say(`${texts.boardSaved}${typed.name.trim()}`);
   }
 
   function forget(name) {
     core.call('parvelo_board_forget', name);
     save();
     draw();
-    if (editing === name) editing = '';
     if (!refused) say(`${texts.boardDeleted}${name}`);
   }
 
@@ -181,7 +184,7 @@ export function boardTools(page, core, press) {
       if (next) next.focus();
       else keep();
     });
-    $('board-new').addEventListener('click', () => fill('', {}));
+    $('board-new').addEventListener('click', () => fill({}));
     $('boards-export').addEventListener('click', () =>
       download(companyFile, core.text('parvelo_boards_file'), 'application/json'));
     $('boards-import').addEventListener('change', importFile);

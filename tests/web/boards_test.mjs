@@ -266,6 +266,11 @@ test('a kept list that cannot be read is kept aside and said', limit, async () =
     await define(page, p25);
     assert.equal(await page.evaluate(() => localStorage.getItem('parvelo-boards-unreadable')),
       '{"format":"parvelo-boards",');
+    // Another, later: set aside beside the first.
+    await page.evaluate(() => localStorage.setItem('parvelo-boards', 'x'));
+    const again = await openPage(address, phone, context);
+    assert.deepEqual(await again.evaluate(() => [localStorage.getItem('parvelo-boards-unreadable'),
+      localStorage.getItem('parvelo-boards-unreadable-2')]), ['{"format":"parvelo-boards",', 'x']);
   } finally {
     await context.close();
   }
