@@ -121,23 +121,32 @@ std::string_view HeldEstimate::text(std::string_view key) const
     return {};
 }
 
-HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields, const BoardType *facts)
+namespace {
+
+// Every field's text as it stands.
+HeldEstimate held_texts(const Fields &fields)
 {
     HeldEstimate held;
-    held.preset = &preset;
-    if (facts && gives_facts_of(*facts, preset))
-        held.board = *facts;
     for (std::size_t i = 0; i < field_table.size(); ++i)
         held.texts[i] = fields.read(field_table[i].key);
     return held;
 }
 
+} // namespace
+
+HeldEstimate hold_estimate(const BoardPreset &preset, const Fields &fields, const BoardType *facts)
+{
+    HeldEstimate held = held_texts(fields);
+    held.preset = &preset;
+    if (facts && gives_facts_of(*facts, preset))
+        held.board = *facts;
+    return held;
+}
+
 HeldEstimate hold_estimate(const BoardType &board, const Fields &fields)
 {
-    HeldEstimate held;
+    HeldEstimate held = held_texts(fields);
     held.board = board;
-    for (std::size_t i = 0; i < field_table.size(); ++i)
-        held.texts[i] = fields.read(field_table[i].key);
     return held;
 }
 

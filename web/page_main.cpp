@@ -38,6 +38,14 @@ Capabilities now()
     return c;
 }
 
+// What follows an estimate just held, as bits: 1, it is now the quote held, a new quote; 2,
+// the prices typed are kept on the device; 4, the figures it made are brought into sight.
+int estimated()
+{
+    const AfterEstimate after = after_estimate(now());
+    return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+}
+
 const char *answered(std::string text)
 {
     answer = std::move(text);
@@ -90,15 +98,10 @@ EMSCRIPTEN_KEEPALIVE void parvelo_show()
         show_main_window(*window, now());
 }
 
-// 0 when the click applied no preset; else what follows its estimate, as bits: 1, it is
-// now the quote held, a new quote; 2, the prices typed are kept on the device; 4, the
-// figures it made are brought into sight.
+// 0 when the click applied no preset; else what follows its estimate (estimated).
 EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 {
-    if (!window || !desk.click(*window, control, &library))
-        return 0;
-    const AfterEstimate after = after_estimate(now());
-    return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+    return window && desk.click(*window, control, &library) ? estimated() : 0;
 }
 
 // A press on a board type's button (`name`; `company`, one of the company's): as
@@ -106,10 +109,7 @@ EMSCRIPTEN_KEEPALIVE int parvelo_click(const char *control)
 EMSCRIPTEN_KEEPALIVE int parvelo_board_press(const char *name, int company)
 {
     const auto whose = company ? BoardLibrary::Whose::Company : BoardLibrary::Whose::Own;
-    if (!window || !desk.press_board(*window, library, name, whose))
-        return 0;
-    const AfterEstimate after = after_estimate(now());
-    return 1 | (after.keep_prices ? 2 : 0) | (after.bring_into_sight ? 4 : 0);
+    return window && desk.press_board(*window, library, name, whose) ? estimated() : 0;
 }
 
 // The company's list as served beside the page, and the seller's own as the device kept
