@@ -104,15 +104,15 @@ const BoardType *BoardLibrary::facts_for(const BoardPreset &preset) const
     return nullptr;
 }
 
-bool BoardLibrary::press(std::string_view name, Fields &fields, Whose whose) const
+const BoardType *BoardLibrary::press(std::string_view name, Fields &fields, Whose whose) const
 {
     const BoardType *type = find(name, whose);
     if (!type)
-        return false;
+        return nullptr;
     if (!type->price.empty())
         fields.write("板单价", type->price);
     compute_estimate(preset_of(*type), fields);
-    return true;
+    return type;
 }
 
 } // namespace parvelo

@@ -53,8 +53,8 @@ public:
     enum class Whose { Own, Company };
 
     // A press on a type's button (its name): its price fills 单元板单价 where it has one,
-    // then its estimate. False when there is no such type.
-    bool press(std::string_view name, Fields &fields, Whose whose = Whose::Own) const;
+    // then its estimate. The type it ran; none when there is no such type.
+    const BoardType *press(std::string_view name, Fields &fields, Whose whose = Whose::Own) const;
     // The type a press of `name` runs.
     const BoardType *find(std::string_view name, Whose whose = Whose::Own) const;
     // The facts kept of a preset's board (a type of its name and size), the seller's own

@@ -23,8 +23,8 @@ bool QuoteDesk::click(WindowHost &window, std::string_view control, const BoardL
 bool QuoteDesk::press_board(WindowHost &window, const BoardLibrary &library, std::string_view name,
                             BoardLibrary::Whose whose)
 {
-    const BoardType *type = library.find(name, whose);
-    if (!type || !library.press(name, window, whose))
+    const BoardType *type = library.press(name, window, whose);
+    if (!type)
         return false;
     held = hold_estimate(*type, window);
     return true;

@@ -76,7 +76,7 @@ TEST(BoardLibrary, APressFillsThePriceAndRunsTheEstimate)
         null::NullFields mine, fixed;
         for (null::NullFields *f : {&mine, &fixed})
             f->texts = {{"长", "5"}, {"高", "2"}, {"板单价", "7"}, {"报价", "3000"}};
-        EXPECT_EQ(library.press(c.name, mine), c.pressed);
+        EXPECT_EQ(library.press(c.name, mine) != nullptr, c.pressed);
         EXPECT_EQ(mine.read("板单价"), c.price);
         if (!c.pressed) {
             EXPECT_EQ(mine.read("总价"), "");
